@@ -1,0 +1,58 @@
+#include "app/session.h"
+
+#include <unistd.h>
+
+namespace qm::app {
+
+namespace fs = std::filesystem;
+
+namespace {
+fs::path programFolder() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::current_path() : exe.parent_path();
+}
+}  // namespace
+
+fs::path sourceAssets() {
+    return (programFolder() / ".." / "assets").lexically_normal();
+}
+
+fs::path builtAssets() { return programFolder() / "assets"; }
+
+std::unique_ptr<Session> openSession(const LaunchSettings& s, platform::Options opts, std::uint64_t seed,
+                                     std::string& error) {
+    auto session = std::make_unique<Session>();
+    if (opts.assetRoot.empty()) opts.assetRoot = sourceAssets();
+    if (opts.builtAssetRoot.empty()) opts.builtAssetRoot = builtAssets();
+    if (opts.saveDir.empty()) opts.saveDir = s.saveDir;
+    opts.fullScreen = opts.fullScreen || s.fullScreen;
+    session->library = platform::loadLibrary(opts.assetRoot, opts.builtAssetRoot, error);
+    if (!session->library) return nullptr;
+    session->platform = platform::Platform::create(opts, error);
+    if (!session->platform) return nullptr;
+    session->runtime = std::make_unique<rt::Runtime>(session->library, session->platform->services(), seed);
+    game::Config config;
+    config.app = s.touch ? 2 : 1;
+    config.debugLevel = s.debugLevel;
+    session->game = game::start(*session->runtime, config);
+    return session;
+}
+
+void runFrame(Session& s, double ms) {
+    s.runtime->advanceClock(ms);
+    s.runtime->tick();
+    s.platform->draw(*s.runtime);
+}
+
+int runLoop(Session& s) {
+    s.platform->draw(*s.runtime);
+    double elapsed = 0;
+    while (s.platform->pump(*s.runtime)) {
+        runFrame(s, elapsed);
+        elapsed = s.platform->waitForNextFrame();
+    }
+    return 0;
+}
+
+}  // namespace qm::app

@@ -1,0 +1,120 @@
+#include "runtime/symbol.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qm::rt {
+
+double applyEase(Ease e, double t) {
+    t = std::clamp(t, 0.0, 1.0);
+    switch (e) {
+        case Ease::linear:
+            return t;
+        case Ease::in:
+            return t * t;
+        case Ease::out:
+            return 1 - (1 - t) * (1 - t);
+        case Ease::inOut:
+            return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+        case Ease::step:
+            return 0;
+    }
+    return t;
+}
+
+Rect ShapePart::bounds() const {
+    switch (kind) {
+        case Kind::rect:
+            if (points.size() < 2) return {};
+            return {points[0].x, points[0].y, points[1].x, points[1].y};
+        case Kind::ellipse:
+            if (points.size() < 2) return {};
+            return {points[0].x - points[1].x, points[0].y - points[1].y, 2 * points[1].x, 2 * points[1].y};
+        case Kind::polygon: {
+            if (points.empty()) return {};
+            double x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
+            for (auto& p : points) {
+                x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+            }
+            return {x0, y0, x1 - x0, y1 - y0};
+        }
+    }
+    return {};
+}
+
+bool ShapePart::contains(Point p) const {
+    switch (kind) {
+        case Kind::rect:
+            return bounds().contains(p);
+        case Kind::ellipse: {
+            if (points.size() < 2 || !(points[1].x > 0) || !(points[1].y > 0)) return false;
+            double dx = (p.x - points[0].x) / points[1].x, dy = (p.y - points[0].y) / points[1].y;
+            return dx * dx + dy * dy <= 1;
+        }
+        case Kind::polygon: {
+            // Even-odd rule.
+            bool in = false;
+            for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+                const Point &a = points[i], &b = points[j];
+                if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
+            }
+            return in;
+        }
+    }
+    return false;
+}
+
+const Key* Placement::keyAt(int frame) const {
+    for (auto& k : keys) {
+        if (k.frame == frame) return &k;
+    }
+    return nullptr;
+}
+
+Pose Placement::poseAt(int frame) const {
+    if (keys.empty()) return {};
+    // The last key at or before the frame, and the one after it.
+    auto next = std::upper_bound(keys.begin(), keys.end(), frame, [](int f, const Key& k) { return f < k.frame; });
+    if (next == keys.begin()) return keys.front().pose;
+    const Key& k0 = *(next - 1);
+    if (next == keys.end() || k0.ease == Ease::step || next->frame == k0.frame) return k0.pose;
+    const Key& k1 = *next;
+    double t = applyEase(k0.ease, double(frame - k0.frame) / double(k1.frame - k0.frame));
+    auto mix = [t](double a, double b) { return a + (b - a) * t; };
+    Pose p;
+    p.x = mix(k0.pose.x, k1.pose.x);
+    p.y = mix(k0.pose.y, k1.pose.y);
+    p.scaleX = mix(k0.pose.scaleX, k1.pose.scaleX);
+    p.scaleY = mix(k0.pose.scaleY, k1.pose.scaleY);
+    p.rotation = mix(k0.pose.rotation, k1.pose.rotation);
+    p.alpha = mix(k0.pose.alpha, k1.pose.alpha);
+    return p;
+}
+
+std::optional<int> ClipSymbol::labelFrame(const std::string& label) const {
+    for (auto& l : labels) {
+        if (l.name == label) return l.frame;
+    }
+    return std::nullopt;
+}
+
+std::string ClipSymbol::currentLabel(int frame) const {
+    std::string best;
+    int bestFrame = 0;
+    for (auto& l : labels) {
+        if (l.frame <= frame && l.frame >= bestFrame) best = l.name, bestFrame = l.frame;
+    }
+    return best;
+}
+
+const ClipSymbol* Library::clip(const std::string& name) const {
+    auto it = clips.find(name);
+    return it == clips.end() ? nullptr : it->second.get();
+}
+
+const PictureSymbol* Library::picture(const std::string& name) const {
+    auto it = pictures.find(name);
+    return it == pictures.end() ? nullptr : it->second.get();
+}
+
+}  // namespace qm::rt

@@ -1,0 +1,178 @@
+// Timelines: jumps, frame scripts, spans of placed children and the order of a tick.
+
+#include <string>
+#include <vector>
+
+#include "support/runtime_fixture.h"
+
+namespace qm::test {
+namespace {
+
+using rt::Clip;
+
+class TimelineTest : public RuntimeTest {
+protected:
+    std::vector<std::string> log;
+
+    void SetUp() override {
+        // "kid": 3 frames whose frame 1 logs; "host": 10 frames with labels, a kid on frames 4-6 and
+        // another on 8-10 under the same name, and a "keeper" over the whole timeline.
+        auto& kid = build.clip("kid", 3);
+        (void)kid;
+        auto& host = build.clip("host", 10);
+        host.labels = {{"a", 1}, {"b", 4}, {"c", 8}};
+        LibraryBuilder::place(host, "k", "kid", 4, 6);
+        LibraryBuilder::place(host, "k", "kid", 8, 10);
+        LibraryBuilder::place(host, "keeper", "kid", 1, 10);
+        start();
+        rt->bindScript("kid", 1, [this](Clip& c) { log.push_back("kid1:" + c.name); });
+        for (int f : {1, 4, 5, 8, 10}) {
+            rt->bindScript("host", f, [this, f](Clip&) { log.push_back("host" + std::to_string(f)); });
+        }
+    }
+
+    std::shared_ptr<Clip> onStage(const std::string& sym) {
+        auto c = rt->makeClip(sym);
+        rt->stage().addChild(c);
+        return c;
+    }
+};
+
+TEST_F(TimelineTest, JumpBuildsChildrenThenRunsTheirFirstFrameThenTheTarget) {
+    auto host = onStage("host");
+    log.clear();
+    host->gotoAndStop("b");
+    ASSERT_NE(host->find("k"), nullptr) << "children of the target frame exist when the jump returns";
+    EXPECT_EQ(log, (std::vector<std::string>{"kid1:k", "host4"}));
+    log.clear();
+    host->gotoAndStop(4);  // the frame already shown: no script, nothing reset
+    EXPECT_TRUE(log.empty());
+    host->gotoAndStop(99);  // past the end clamps
+    EXPECT_EQ(host->currentFrame(), 10);
+    host->gotoAndStop("c");
+    host->gotoAndStop("a");  // the last label played wins
+    EXPECT_EQ(host->currentFrame(), 1);
+    EXPECT_EQ(host->currentLabel(), "a");
+}
+
+TEST_F(TimelineTest, AJumpFromInsideAScriptRunsTheNewScriptRightAfter) {
+    rt->bindScript("host", 5, [this](Clip& c) {
+        c.gotoAndStop(8);
+        log.push_back("after jump, frame " + std::to_string(c.currentFrame()));
+    });
+    auto host = onStage("host");
+    host->gotoAndStop(5);
+    // Frame 8's children appear inside the jump; frame 8's script waits for frame 5's to end.
+    EXPECT_EQ(log, (std::vector<std::string>{"kid1:keeper", "host1", "kid1:k", "host5", "kid1:k", "after jump, frame 8",
+                                             "host8"}));
+}
+
+TEST_F(TimelineTest, PlayingLoopsFromTheLastFrameAndKeepsSpanChildren) {
+    auto host = onStage("host");
+    host->play();
+    auto* keeper = host->find("keeper");
+    keeper->setX(42);  // what code sets on a child lasts while its parent loops within the span
+    for (int i = 0; i < 9; ++i) rt->tick();
+    EXPECT_EQ(host->currentFrame(), 10);
+    rt->tick();
+    EXPECT_EQ(host->currentFrame(), 1);
+    EXPECT_EQ(host->find("keeper"), keeper);
+    EXPECT_EQ(keeper->x(), 42);
+}
+
+TEST_F(TimelineTest, TheSameNameOnTwoSpansIsTwoObjects) {
+    auto host = onStage("host");
+    host->gotoAndStop(5);
+    auto* first = host->find("k");
+    first->setVisible(false);
+    host->gotoAndStop(7);
+    EXPECT_EQ(host->find("k"), nullptr);
+    host->gotoAndStop(9);
+    ASSERT_NE(host->find("k"), nullptr);
+    EXPECT_TRUE(host->find("k")->visible()) << "a new object, not the one hidden before";
+    // A fresh instance of a symbol starts new as well.
+    auto again = rt->makeClip("host");
+    EXPECT_NE(again->find("keeper"), host->find("keeper"));
+}
+
+TEST_F(TimelineTest, TimelinesAdvanceWhileHiddenAndNewChildrenWaitForTheNextTick) {
+    auto host = onStage("host");
+    host->setVisible(false);
+    host->gotoAndPlay(3);
+    rt->tick();
+    EXPECT_EQ(host->currentFrame(), 4) << "hidden clips still play";
+    auto* k = static_cast<Clip*>(host->find("k"));
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->currentFrame(), 1) << "a child made during the advance starts on frame 1 and moves next tick";
+    rt->tick();
+    EXPECT_EQ(k->currentFrame(), 2);
+}
+
+TEST_F(TimelineTest, AClipCanRemoveItselfFromItsOwnScriptAndHandler) {
+    auto host = onStage("host");
+    rt->bindScript("host", 10, [](Clip& c) { c.removeFromParent(); });
+    std::weak_ptr<Clip> weak = host;
+    host->gotoAndPlay(9);
+    host.reset();
+    rt->tick();  // frame 10's script removes the clip while it runs
+    EXPECT_TRUE(weak.expired());
+    auto other = onStage("host");
+    rt->addFrameHandler("gone", [this] {
+        if (auto* c = rt->stage().find("")) c->removeFromParent();
+        rt->removeFrameHandler("gone");
+    });
+    other.reset();
+    rt->tick();
+    EXPECT_TRUE(rt->stage().children().empty());
+    EXPECT_FALSE(rt->hasFrameHandler("gone"));
+}
+
+TEST_F(TimelineTest, MissingLabelsAndChildrenAreFaultsButOptionalLookupsAreNot) {
+    expectFaults = true;
+    auto host = onStage("host");
+    EXPECT_EQ(host->find("nothing"), nullptr);
+    EXPECT_TRUE(rt->faults().empty());
+    host->gotoAndStop("nolabel");
+    EXPECT_EQ(host->currentFrame(), 1) << "a missing label does nothing";
+    host->clip("nothing").gotoAndStop(3);  // lands on a throwaway clip
+    host->at("keeper.deeper").setX(5);
+    ASSERT_EQ(rt->faults().size(), 3u);
+    EXPECT_NE(rt->faults()[0].find("nolabel"), std::string::npos);
+    EXPECT_NE(rt->faults()[2].find("keeper.deeper"), std::string::npos);
+}
+
+TEST_F(TimelineTest, FrameActionsFromTheFileRunBeforeBoundScripts) {
+    auto& sym = const_cast<rt::ClipSymbol&>(*build.lib->clip("host"));
+    sym.actions[5] = {{rt::FrameAction::Kind::gotoAndPlay, "c"}};
+    sym.actions[8] = {{rt::FrameAction::Kind::stop, ""}};
+    auto host = onStage("host");
+    host->gotoAndPlay(4);
+    log.clear();
+    rt->tick();  // 5 jumps to 8, which stops
+    EXPECT_EQ(host->currentFrame(), 8);
+    EXPECT_FALSE(host->isPlaying());
+    // The file's jump on frame 5 runs first (building frame 8's child), then frame 5's bound script.
+    EXPECT_EQ(log, (std::vector<std::string>{"kid1:k", "host5", "host8"}));
+}
+
+TEST_F(TimelineTest, KeysMoveChildrenUntilCodeTakesAProperty) {
+    auto& sym = build.clip("mover", 11);
+    auto& pl = LibraryBuilder::place(sym, "m", "kid", 1, 11);
+    pl.keys.resize(2);
+    pl.keys[1].frame = 11;
+    pl.keys[1].pose.x = 100;
+    pl.keys[1].pose.y = 50;
+    start();
+    auto c = onStage("mover");
+    c->gotoAndStop(6);
+    auto* m = c->find("m");
+    EXPECT_DOUBLE_EQ(m->x(), 50);
+    EXPECT_DOUBLE_EQ(m->y(), 25);
+    m->setX(7);
+    c->gotoAndStop(11);
+    EXPECT_DOUBLE_EQ(m->x(), 7) << "code set the position, so the timeline no longer moves it";
+    EXPECT_DOUBLE_EQ(m->y(), 25);
+}
+
+}  // namespace
+}  // namespace qm::test
