@@ -1,0 +1,28 @@
+#pragma once
+// Pixels made on the CPU (by librsvg, Cairo or Pango) on their way to a texture or a hit mask.
+
+#include <cstdint>
+#include <vector>
+
+#include "runtime/geometry.h"
+
+namespace qm::platform {
+
+struct Raster {
+    int width = 0, height = 0;          // in pixels
+    std::vector<std::uint32_t> pixels;  // premultiplied 0xAARRGGBB, rows top first, no padding
+    // The area the pixels cover, in the drawn thing's own units: for a picture, SVG units; for text, stage px
+    // of the field. Pixel (0, 0) sits at its top left corner.
+    rt::Rect area;
+
+    bool empty() const { return width <= 0 || height <= 0; }
+    std::uint8_t alphaAt(int x, int y) const { return static_cast<std::uint8_t>(pixels[y * width + x] >> 24); }
+};
+
+// A white copy of the raster's coverage: where the picture paints, white at its alpha. The tint pass adds it.
+Raster silhouetteOf(const Raster& r);
+
+// Straight alpha for renderers that cannot blend premultiplied pixels.
+void unpremultiply(Raster& r);
+
+}  // namespace qm::platform

@@ -1,0 +1,457 @@
+#include "platform/renderer.h"
+
+#include "platform/mesh.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace qm::platform {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr std::uint64_t kUnusedMs = 15000;   // a texture unused this long is dropped
+constexpr std::size_t kBudget = 512u << 20;  // above this many bytes of textures, the oldest go
+constexpr std::size_t kBudgetAfter = 384u << 20;
+
+Uint8 u8(double v) {
+    return static_cast<Uint8>(std::clamp(std::lround(v * 255), 0L, 255L));
+}
+
+SDL_BlendMode blendPremultiplied() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+SDL_BlendMode blendAddPremultiplied() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+}
+SDL_BlendMode blendSubtractPremultiplied() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_SUBTRACT,
+                                      SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+}
+
+// One draw of a texture: which pixels, how they blend, and the per-channel factors.
+struct Pass {
+    bool silhouette = false;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+};
+
+// The linear part of a matrix as SDL can draw it: rotate(angle) * scale(sx, sy), sx > 0, or skewed.
+struct Decomposed {
+    double sx = 0, sy = 0, angleDeg = 0;
+    bool skewed = false;
+};
+
+Decomposed decompose(const rt::Matrix& m) {
+    Decomposed d;
+    d.sx = std::hypot(m.a, m.b);
+    if (d.sx == 0)
+        return d;
+    double det = m.a * m.d - m.b * m.c;
+    d.sy = det / d.sx;
+    d.angleDeg = std::atan2(m.b, m.a) * 180 / kPi;
+    double shear = (m.a * m.c + m.b * m.d) / d.sx;
+    d.skewed = std::abs(shear) > 1e-4 * std::max(1.0, std::abs(d.sy));
+    return d;
+}
+
+double screenScale(const rt::Matrix& m) {
+    return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+}
+
+bool sameFormat(const rt::TextFormat& a, const rt::TextFormat& b) {
+    return a.size == b.size && a.color == b.color && a.bold == b.bold && a.leading == b.leading &&
+           a.letterSpacing == b.letterSpacing && a.align == b.align && a.font == b.font;
+}
+
+}  // namespace
+
+struct SdlRenderer::Sprite {
+    SDL_Texture* texture = nullptr;
+    SDL_Texture* silhouette = nullptr;
+    bool silhouetteFailed = false;
+    int width = 0, height = 0;
+    rt::Rect area;  // what the pixels cover: SVG units for pictures, field px for text
+    std::uint64_t used = 0;
+    std::size_t bytes = 0;
+    std::function<Raster()> remake;  // the same pixels again, to make the silhouette when a tint first needs it
+    // Text only: what the pixels show.
+    std::string text;
+    rt::TextFormat format;
+    double fieldWidth = 0, fieldHeight = 0, scale = 0;
+    bool wordWrap = true;
+};
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SvgArt& art, PangoText& text)
+    : sdl_(renderer), art_(art), text_(text) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(sdl_, &info) == 0 && info.max_texture_width > 0) {
+        maxTexture_ = std::min({info.max_texture_width, info.max_texture_height, 8192});
+    }
+    // Premultiplied pixels blend without dark fringes; renderers without custom blending get straight alpha.
+    if (SDL_Texture* probe = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
+        premultiplied_ = SDL_SetTextureBlendMode(probe, blendPremultiplied()) == 0 &&
+                         SDL_SetTextureBlendMode(probe, blendAddPremultiplied()) == 0;
+        subtractive_ = premultiplied_ && SDL_SetTextureBlendMode(probe, blendSubtractPremultiplied()) == 0;
+        SDL_DestroyTexture(probe);
+    }
+    now_ = SDL_GetTicks64();
+}
+
+SdlRenderer::~SdlRenderer() {
+    clear();
+}
+
+void SdlRenderer::release(Sprite& s) {
+    if (s.texture)
+        SDL_DestroyTexture(s.texture);
+    if (s.silhouette)
+        SDL_DestroyTexture(s.silhouette);
+    s.texture = s.silhouette = nullptr;
+    bytes_ -= s.bytes;
+    s.bytes = 0;
+}
+
+void SdlRenderer::clear() {
+    for (auto& [k, s] : pictures_)
+        release(*s);
+    for (auto& [k, s] : texts_)
+        release(*s);
+    pictures_.clear();
+    texts_.clear();
+}
+
+void SdlRenderer::endFrame() {
+    now_ = SDL_GetTicks64();
+    if (++frames_ % 30 != 0 && bytes_ <= kBudget)
+        return;
+    std::uint64_t stale = now_ > kUnusedMs ? now_ - kUnusedMs : 0;
+    auto sweep = [&](auto& map, std::uint64_t before) {
+        for (auto it = map.begin(); it != map.end();) {
+            if (it->second->used < before) {
+                release(*it->second);
+                it = map.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    };
+    sweep(pictures_, stale);
+    sweep(texts_, stale);
+    if (bytes_ <= kBudget)
+        return;
+    // Over the budget: drop the least recently used until well under it.
+    std::vector<std::pair<std::uint64_t, std::size_t>> ages;
+    for (auto& [k, s] : pictures_)
+        ages.emplace_back(s->used, s->bytes);
+    for (auto& [k, s] : texts_)
+        ages.emplace_back(s->used, s->bytes);
+    std::sort(ages.begin(), ages.end());
+    std::size_t freed = 0, need = bytes_ - kBudgetAfter;
+    std::uint64_t cut = 0;
+    for (auto& [used, bytes] : ages) {
+        if (freed >= need)
+            break;
+        freed += bytes;
+        cut = used + 1;
+    }
+    sweep(pictures_, cut);
+    sweep(texts_, cut);
+}
+
+bool SdlRenderer::upload(Sprite& s, Raster r) {
+    if (r.empty())
+        return false;
+    if (!premultiplied_)
+        unpremultiply(r);
+    SDL_Texture* t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, r.width, r.height);
+    if (!t)
+        return false;
+    SDL_UpdateTexture(t, nullptr, r.pixels.data(), r.width * 4);
+    s.texture = t;
+    s.width = r.width, s.height = r.height, s.area = r.area;
+    s.bytes = static_cast<std::size_t>(r.width) * r.height * 4;
+    bytes_ += s.bytes;
+    return true;
+}
+
+void SdlRenderer::ensureSilhouette(Sprite& s) {
+    if (s.silhouette || s.silhouetteFailed || !s.remake)
+        return;
+    Raster r = silhouetteOf(s.remake());
+    if (!premultiplied_)
+        unpremultiply(r);
+    if (r.width == s.width && r.height == s.height) {
+        s.silhouette = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, r.width, r.height);
+    }
+    if (!s.silhouette) {
+        s.silhouetteFailed = true;
+        return;
+    }
+    SDL_UpdateTexture(s.silhouette, nullptr, r.pixels.data(), r.width * 4);
+    bytes_ += s.bytes;
+    s.bytes *= 2;
+}
+
+SdlRenderer::Sprite* SdlRenderer::pictureSprite(const rt::PictureSymbol& sym, double onScreen, bool tile) {
+    rt::Rect ink = art_.inkExtent(sym.file, sym.element);
+    double unit = std::abs(sym.scale);
+    if (ink.empty() || !(unit > 0) || !(onScreen > 0))
+        return nullptr;
+    // Half-octave steps of scale, so a picture that grows or shrinks is drawn anew only a few times; low
+    // quality takes the step below, medium the step above.
+    double steps = std::log2(onScreen) * 2;
+    int step = quality_ == rt::Quality::low ? static_cast<int>(std::floor(steps + 1e-6))
+                                            : static_cast<int>(std::ceil(steps - 1e-6));
+    step = std::clamp(step, -10, 8);
+    double largest = (maxTexture_ - 4) / std::max(ink.w, ink.h) / unit;
+    while (step > -20 && std::exp2(step / 2.0) > largest)
+        --step;
+    auto keyOf = [&](int st) {
+        return sym.file + '#' + sym.element + (tile ? "|t" : "|p") + std::to_string(st) + '|' + std::to_string(unit);
+    };
+    // A copy up to twice as fine will do.
+    for (int st = step; st <= step + 2; ++st) {
+        auto it = pictures_.find(keyOf(st));
+        if (it != pictures_.end()) {
+            it->second->used = now_;
+            return it->second->texture ? it->second.get() : nullptr;
+        }
+    }
+    auto s = std::make_unique<Sprite>();
+    double unitScale = std::exp2(step / 2.0) * unit;
+    std::string file = sym.file, element = sym.element;
+    SvgArt* art = &art_;
+    s->remake = [art, file, element, unitScale, tile] { return art->rasterise(file, element, unitScale, tile); };
+    upload(*s, s->remake());
+    s->used = now_;
+    Sprite* out = s->texture ? s.get() : nullptr;
+    pictures_[keyOf(step)] = std::move(s);  // a picture that cannot be drawn is remembered too, and not tried again
+    return out;
+}
+
+SdlRenderer::Sprite* SdlRenderer::textSprite(const rt::TextField& t, double onScreen) {
+    double scale = std::max(1.0 / 32, std::round(onScreen * 32) / 32);
+    auto& slot = texts_[&t];
+    // The same object may be a new field at a reused address: compare what is shown, not only the revision.
+    if (slot && slot->scale == scale && slot->fieldWidth == t.width() && slot->fieldHeight == t.height() &&
+        slot->wordWrap == t.wordWrap() && sameFormat(slot->format, t.format()) && slot->text == t.text()) {
+        slot->used = now_;
+        return slot->texture ? slot.get() : nullptr;
+    }
+    if (slot)
+        release(*slot);
+    slot = std::make_unique<Sprite>();
+    Sprite& s = *slot;
+    s.text = t.text(), s.format = t.format(), s.fieldWidth = t.width(), s.fieldHeight = t.height();
+    s.wordWrap = t.wordWrap(), s.scale = scale, s.used = now_;
+    PangoText* text = &text_;
+    std::string str = s.text;
+    rt::TextFormat fmt = s.format;
+    double w = s.fieldWidth;
+    bool wrap = s.wordWrap;
+    s.remake = [text, str, fmt, w, wrap, scale] { return text->rasterise(str, fmt, w, wrap, scale); };
+    upload(s, s.remake());
+    return s.texture ? &s : nullptr;
+}
+
+namespace {
+
+int passesFor(const rt::ColorTransform& ct, double alpha, bool premultiplied, bool subtractive, bool silhouette,
+              Pass out[4]) {
+    double k = premultiplied ? alpha : 1;  // premultiplied pixels take the alpha in their colour factors too
+    SDL_BlendMode add = premultiplied ? blendAddPremultiplied() : SDL_BLENDMODE_ADD;
+    int n = 0;
+    Uint8 a = u8(alpha);
+    out[n++] = {false,
+                premultiplied ? blendPremultiplied() : SDL_BLENDMODE_BLEND,
+                u8(std::clamp(ct.rm, 0.0, 1.0) * k),
+                u8(std::clamp(ct.gm, 0.0, 1.0) * k),
+                u8(std::clamp(ct.bm, 0.0, 1.0) * k),
+                a};
+    // Multipliers above one: the excess is added on top.
+    double er = std::max(0.0, ct.rm - 1), eg = std::max(0.0, ct.gm - 1), eb = std::max(0.0, ct.bm - 1);
+    if (er > 0 || eg > 0 || eb > 0)
+        out[n++] = {false, add, u8(er * k), u8(eg * k), u8(eb * k), a};
+    if (!silhouette)
+        return n;
+    // Offsets, the tint's colour: the white silhouette added (or taken away) in that colour.
+    auto pos = [&](double o) { return u8(std::max(0.0, o) / 255 * k); };
+    auto neg = [&](double o) { return u8(std::max(0.0, -o) / 255 * k); };
+    if (ct.ro > 0 || ct.go > 0 || ct.bo > 0)
+        out[n++] = {true, add, pos(ct.ro), pos(ct.go), pos(ct.bo), a};
+    if (subtractive && (ct.ro < 0 || ct.go < 0 || ct.bo < 0)) {
+        out[n++] = {true, blendSubtractPremultiplied(), neg(ct.ro), neg(ct.go), neg(ct.bo), a};
+    }
+    return n;
+}
+
+}  // namespace
+
+void SdlRenderer::blit(Sprite& s, const rt::Rect& local, const rt::Matrix& m, const rt::ColorTransform& ct,
+                       double uMax) {
+    double alpha = std::clamp(ct.am, 0.0, 1.0);
+    if (!s.texture || alpha <= 0 || local.empty())
+        return;
+    rt::Rect onScreen = m.mapRect(local);
+    if (onScreen.x > targetW_ || onScreen.y > targetH_ || onScreen.x + onScreen.w < 0 || onScreen.y + onScreen.h < 0) {
+        return;
+    }
+    bool tinted = ct.ro != 0 || ct.go != 0 || ct.bo != 0;
+    if (tinted)
+        ensureSilhouette(s);
+    Pass passes[4];
+    int n = passesFor(ct, alpha, premultiplied_, subtractive_, tinted && s.silhouette, passes);
+    SDL_ScaleMode filter = quality_ == rt::Quality::low ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    int srcW = std::clamp(static_cast<int>(std::lround(uMax * s.width)), 1, s.width);
+    double u1 = double(srcW) / s.width;
+    rt::Rect used{local.x, local.y, local.w * (u1 / std::max(uMax, 1e-9)), local.h};
+
+    Decomposed d = decompose(m);
+    if (d.sx == 0 || d.sy == 0)
+        return;
+    for (int i = 0; i < n; ++i) {
+        const Pass& p = passes[i];
+        SDL_Texture* tex = p.silhouette ? s.silhouette : s.texture;
+        SDL_SetTextureBlendMode(tex, p.mode);
+        SDL_SetTextureScaleMode(tex, filter);
+        if (d.skewed) {
+            // SDL cannot skew a copy: two textured triangles take any affine map.
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
+            SDL_Color c{p.r, p.g, p.b, p.a};
+            auto v = [&](double x, double y, float u, float w) {
+                rt::Point q = m.apply({x, y});
+                return SDL_Vertex{{static_cast<float>(q.x), static_cast<float>(q.y)}, c, {u, w}};
+            };
+            float uf = static_cast<float>(u1);
+            SDL_Vertex vs[4] = {v(used.x, used.y, 0, 0), v(used.x + used.w, used.y, uf, 0),
+                                v(used.x + used.w, used.y + used.h, uf, 1), v(used.x, used.y + used.h, 0, 1)};
+            int idx[6] = {0, 1, 2, 0, 2, 3};
+            SDL_RenderGeometry(sdl_, tex, vs, 4, idx, 6);
+            continue;
+        }
+        SDL_SetTextureColorMod(tex, p.r, p.g, p.b);
+        SDL_SetTextureAlphaMod(tex, p.a);
+        // Scale about the registration point, then SDL turns the box about that same point.
+        SDL_FRect dst;
+        dst.x = static_cast<float>(m.tx + d.sx * used.x);
+        dst.w = static_cast<float>(d.sx * used.w);
+        int flip = SDL_FLIP_NONE;
+        if (d.sy > 0) {
+            dst.y = static_cast<float>(m.ty + d.sy * used.y);
+            dst.h = static_cast<float>(d.sy * used.h);
+        } else {
+            dst.y = static_cast<float>(m.ty + d.sy * (used.y + used.h));
+            dst.h = static_cast<float>(-d.sy * used.h);
+            flip = SDL_FLIP_VERTICAL;
+        }
+        SDL_FPoint centre{static_cast<float>(m.tx - dst.x), static_cast<float>(m.ty - dst.y)};
+        SDL_Rect src{0, 0, srcW, s.height};
+        SDL_RenderCopyExF(sdl_, tex, &src, &dst, d.angleDeg, &centre, static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
+void SdlRenderer::blitTiles(Sprite& s, const rt::Rect& tile, double width, const rt::Matrix& m,
+                            const rt::ColorTransform& ct) {
+    if (!(tile.w > 0) || !(width > 0))
+        return;
+    int count = static_cast<int>(std::min(4096.0, std::ceil(width / tile.w - 1e-9)));
+    bool straight = std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9;
+    for (int i = 0; i < count; ++i) {
+        double x0 = i * tile.w, x1 = std::min(width, x0 + tile.w);
+        double part = (x1 - x0) / tile.w;
+        if (!straight) {
+            blit(s, {x0, tile.y, tile.w * part, tile.h}, m, ct, part);
+            continue;
+        }
+        // Unturned strips meet on whole pixels, so no seam shows between tiles.
+        double sx0 = std::round(m.a * x0 + m.tx), sx1 = std::round(m.a * x1 + m.tx);
+        if (sx0 == sx1)
+            continue;
+        rt::Matrix snapped{(sx1 - sx0) / (x1 - x0), 0, 0, m.d, sx0 - (sx1 - sx0) / (x1 - x0) * x0, m.ty};
+        blit(s, {x0, tile.y, x1 - x0, tile.h}, snapped, ct, part);
+    }
+}
+
+void SdlRenderer::drawPicture(const rt::Picture& p, const rt::Matrix& m, const rt::ColorTransform& ct) {
+    rt::Matrix full = view_ * m;
+    const rt::PictureSymbol& sym = p.symbol();
+    Sprite* s = pictureSprite(sym, screenScale(full), false);
+    if (!s)
+        return;
+    double k = sym.scale;
+    rt::Rect local{(s->area.x - sym.origin.x) * k, (s->area.y - sym.origin.y) * k, s->area.w * k, s->area.h * k};
+    blit(*s, local, full, ct);
+}
+
+void SdlRenderer::drawStrip(const rt::Strip& strip, const rt::Matrix& m, const rt::ColorTransform& ct) {
+    rt::Matrix full = view_ * m;
+    Sprite* s = pictureSprite(strip.symbol(), screenScale(full), true);
+    if (!s)
+        return;
+    blitTiles(*s, strip.tile(), strip.width(), full, ct);
+}
+
+void SdlRenderer::drawText(const rt::TextField& t, const rt::Matrix& m, const rt::ColorTransform& ct) {
+    if (t.text().empty())
+        return;
+    rt::Matrix full = view_ * m;
+    Sprite* s = textSprite(t, screenScale(full));
+    if (!s)
+        return;
+    blit(*s, s->area, full, ct);
+}
+
+void SdlRenderer::drawShape(const rt::Shape& shape, const rt::Matrix& m, const rt::ColorTransform& ct) {
+    if (!shape.fill)
+        return;  // a hit shape: nothing to see
+    double alpha = std::clamp(shape.fillAlpha * ct.am, 0.0, 1.0);
+    if (alpha <= 0)
+        return;
+    unsigned rgb = *shape.fill;
+    auto channel = [](unsigned v, double mul, double off) { return u8((v * mul + off) / 255); };
+    SDL_Color c{channel((rgb >> 16) & 255, ct.rm, ct.ro), channel((rgb >> 8) & 255, ct.gm, ct.go),
+                channel(rgb & 255, ct.bm, ct.bo), u8(alpha)};
+    rt::Matrix full = view_ * m;
+    std::vector<SDL_Vertex> verts;
+    std::vector<int> idx;
+    for (auto& part : shape.parts) {
+        std::vector<SDL_FPoint> outline = outlineOf(part, full);
+        int base = static_cast<int>(verts.size());
+        for (auto& q : outline)
+            verts.push_back({q, c, {0, 0}});
+        if (part.kind == rt::ShapePart::Kind::polygon) {
+            triangulate(outline, base, idx);
+        } else {
+            for (int i = 1; i + 1 < static_cast<int>(outline.size()); ++i)
+                idx.insert(idx.end(), {base, base + i, base + i + 1});
+        }
+    }
+    if (idx.empty())
+        return;
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(sdl_, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(),
+                       static_cast<int>(idx.size()));
+}
+
+void SdlRenderer::outlineShape(const rt::Shape& shape, const rt::Matrix& m, unsigned rgb) {
+    rt::Matrix full = view_ * m;
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, (rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255, 255);
+    for (auto& part : shape.parts) {
+        std::vector<SDL_FPoint> outline = outlineOf(part, full);
+        if (outline.size() < 2)
+            continue;
+        outline.push_back(outline.front());
+        SDL_RenderDrawLinesF(sdl_, outline.data(), static_cast<int>(outline.size()));
+    }
+}
+
+}  // namespace qm::platform

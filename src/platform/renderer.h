@@ -1,0 +1,72 @@
+#pragma once
+// Draws the display list with the SDL renderer: pictures and text as cached textures at the real pixel
+// scale, tints as a second additive pass, fills as triangles.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/art.h"
+#include "platform/text.h"
+#include "runtime/runtime.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace qm::platform {
+
+class SdlRenderer : public rt::Renderer {
+  public:
+    SdlRenderer(SDL_Renderer* renderer, SvgArt& art, PangoText& text);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Stage coordinates to pixels of the current target; everything drawn until the next call uses it.
+    // The target is `width` x `height` pixels; what falls outside is not sent to the renderer.
+    void setView(const rt::Matrix& view, int width, int height) { view_ = view, targetW_ = width, targetH_ = height; }
+    // Once per shown frame: textures unused for a while are dropped.
+    void endFrame();
+    void setQuality(rt::Quality q) { quality_ = q; }
+    // Drops every texture, for a change of renderer target size or quality.
+    void clear();
+
+    void drawPicture(const rt::Picture& p, const rt::Matrix& m, const rt::ColorTransform& ct) override;
+    void drawStrip(const rt::Strip& s, const rt::Matrix& m, const rt::ColorTransform& ct) override;
+    void drawShape(const rt::Shape& s, const rt::Matrix& m, const rt::ColorTransform& ct) override;
+    void drawText(const rt::TextField& t, const rt::Matrix& m, const rt::ColorTransform& ct) override;
+    // The outline of a shape, one pixel wide, for the contact sheet.
+    void outlineShape(const rt::Shape& s, const rt::Matrix& m, unsigned rgb);
+
+    std::size_t textureBytes() const { return bytes_; }
+
+  private:
+    struct Sprite;
+    SDL_Renderer* sdl_;
+    SvgArt& art_;
+    PangoText& text_;
+    rt::Matrix view_;
+    int targetW_ = 960, targetH_ = 540;
+    int frames_ = 0;
+    rt::Quality quality_ = rt::Quality::medium;
+    bool premultiplied_ = true;  // the renderer blends premultiplied pixels; else textures are straight alpha
+    bool subtractive_ = false;   // it can also take a colour away (tints below zero)
+    int maxTexture_ = 4096;
+    std::uint64_t now_ = 0;  // milliseconds, for dropping unused textures
+    std::size_t bytes_ = 0;
+    std::unordered_map<std::string, std::unique_ptr<Sprite>> pictures_;
+    std::unordered_map<const rt::TextField*, std::unique_ptr<Sprite>> texts_;
+
+    Sprite* pictureSprite(const rt::PictureSymbol& sym, double screenScale, bool tile);
+    Sprite* textSprite(const rt::TextField& t, double screenScale);
+    bool upload(Sprite& s, Raster r);
+    void ensureSilhouette(Sprite& s);
+    // Draws the sprite's pixels over `local` (in the coordinates of `m`, which already includes the view).
+    // `uMax` is the share of the texture's width to use, from its left edge (the last tile of a strip).
+    void blit(Sprite& s, const rt::Rect& local, const rt::Matrix& m, const rt::ColorTransform& ct, double uMax = 1);
+    void blitTiles(Sprite& s, const rt::Rect& tile, double width, const rt::Matrix& m, const rt::ColorTransform& ct);
+    void release(Sprite& s);
+};
+
+}  // namespace qm::platform

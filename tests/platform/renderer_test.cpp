@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/platform.h"
+#include "platform/png.h"
+#include "platform/temp_folder.h"
+
+namespace qm::platform {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb at(const Raster& img, double x, double y) {
+    std::uint32_t p = img.pixels[static_cast<std::size_t>(y) * img.width + static_cast<std::size_t>(x)];
+    return {int(p >> 16 & 255), int(p >> 8 & 255), int(p & 255)};
+}
+
+void expectNear(Rgb got, Rgb want, const std::string& what) {
+    EXPECT_NEAR(got.r, want.r, 4) << what;
+    EXPECT_NEAR(got.g, want.g, 4) << what;
+    EXPECT_NEAR(got.b, want.b, 4) << what;
+}
+
+constexpr Rgb kInk{0x14, 0x10, 0x1f}, kRed{255, 0, 0}, kBlue{0, 0, 255}, kGreen{0, 255, 0}, kWhite{255, 255, 255};
+
+// A headless platform at a given size, a library of the fixture's pictures, and a runtime drawing them.
+class Drawing : public ::testing::Test {
+  protected:
+    test::TempFolder dir;
+    std::unique_ptr<Platform> platform;
+    std::shared_ptr<rt::Library> lib = std::make_shared<rt::Library>();
+    std::unique_ptr<rt::Runtime> runtime;
+
+    void open(int width, int height) {
+        Options o;
+        o.headless = true;
+        o.width = width, o.height = height;
+        o.audio = false;
+        o.assetRoot = "tests/platform/fixtures";
+        o.saveDir = dir.path();
+        std::string error;
+        platform = Platform::create(o, error);
+        ASSERT_TRUE(platform) << error;
+        for (auto [name, origin] : {std::pair{"block", rt::Point{30, 35}}, std::pair{"flag", rt::Point{120, 30}}}) {
+            auto p = std::make_shared<rt::PictureSymbol>();
+            p->name = name, p->file = "shapes.svg", p->element = name, p->origin = origin;
+            lib->pictures[name] = p;
+        }
+        runtime = std::make_unique<rt::Runtime>(lib, platform->services());
+    }
+
+    std::shared_ptr<rt::Picture> place(const std::string& symbol, double x, double y) {
+        auto p = runtime->makePicture(symbol);
+        p->setPosition(x, y);
+        runtime->stage().addChild(p);
+        return p;
+    }
+
+    Raster shot() {
+        platform->draw(*runtime);
+        std::string error;
+        EXPECT_TRUE(platform->screenshot(dir / "shot.png", error)) << error;
+        return loadPng(dir / "shot.png");
+    }
+};
+
+TEST_F(Drawing, ATintAddsItsColourAndFillsDrawButHitShapesDoNot) {
+    open(960, 540);
+    place("block", 100, 100);
+    place("block", 300, 100)->setColorTransform(rt::ColorTransform::tint(0x0000ff, 0.5));
+    auto fill = runtime->makeShape();
+    fill->addRect(0, 0, 50, 40);
+    fill->fill = 0x00ff00;
+    fill->setPosition(500, 300);
+    runtime->stage().addChild(fill);
+    // A concave fill, listed from a corner whose fan of triangles would cover the notch.
+    auto ell = runtime->makeShape();
+    ell->parts.push_back({rt::ShapePart::Kind::polygon, {{60, 0}, {60, 20}, {20, 20}, {20, 60}, {0, 60}, {0, 0}}});
+    ell->fill = 0xff0000;
+    ell->setPosition(800, 100);
+    runtime->stage().addChild(ell);
+    auto hit = runtime->makeShape();
+    hit->addRect(0, 0, 50, 40);
+    hit->setPosition(700, 300);
+    runtime->stage().addChild(hit);
+
+    Raster img = shot();
+    ASSERT_EQ(img.width, 960);
+    ASSERT_EQ(img.height, 540);
+    expectNear(at(img, 100, 100), kRed, "plain");
+    expectNear(at(img, 300, 100), {128, 0, 128}, "tinted half blue");
+    expectNear(at(img, 525, 320), kGreen, "filled shape");
+    expectNear(at(img, 725, 320), kInk, "a hit shape draws nothing");
+    expectNear(at(img, 850, 110), kRed, "the concave fill's arm");
+    expectNear(at(img, 810, 150), kRed, "the concave fill's other arm");
+    expectNear(at(img, 830, 130), kInk, "the concave fill's notch");
+    expectNear(at(img, 100, 200), kInk, "background");
+}
+
+TEST_F(Drawing, MirroringAndTurningFlipThePictureAboutItsRegistrationPoint) {
+    // 1280 x 800 shows the stage at 4/3 with bars above and below; the screenshot is the stage alone.
+    open(1280, 800);
+    struct Case {
+        double scaleX, scaleY, rotation;
+        Rgb left, right, upperLeft;  // the flag is blue on the left, green on the right, with a white band on top
+    } cases[] = {
+        {1, 1, 0, kBlue, kGreen, kWhite},   {-1, 1, 0, kGreen, kBlue, kWhite},  {1, -1, 0, kBlue, kGreen, kBlue},
+        {1, 1, 180, kGreen, kBlue, kGreen}, {-1, 1, 180, kBlue, kGreen, kBlue}, {0.5, 1, 0, kBlue, kGreen, kWhite},
+    };
+    int i = 0;
+    for (auto& c : cases) {
+        auto p = place("flag", 80 + 150 * i++, 270);
+        p->setScaleX(c.scaleX), p->setScaleY(c.scaleY), p->setRotation(c.rotation);
+    }
+    Raster img = shot();
+    ASSERT_EQ(img.width, 1280);
+    ASSERT_EQ(img.height, 720);
+    const double k = 1280 / 960.0;
+    i = 0;
+    for (auto& c : cases) {
+        double x = 80 + 150 * i++;
+        std::string what = "scale " + std::to_string(c.scaleX) + "," + std::to_string(c.scaleY) + " turned " +
+                           std::to_string(c.rotation);
+        expectNear(at(img, (x - 8) * k, 270 * k), c.left, what + ", left");
+        expectNear(at(img, (x + 8) * k, 270 * k), c.right, what + ", right");
+        expectNear(at(img, (x - 8) * k, (270 - 15) * k), c.upperLeft, what + ", upper left");
+        expectNear(at(img, (x + 30) * k, 270 * k), kInk, what + ", beyond");
+    }
+}
+
+}  // namespace
+}  // namespace qm::platform
