@@ -8,7 +8,8 @@
 
 int main(int argc, char** argv) {
     qm::app::LaunchSettings settings;
-    if (auto code = qm::app::parseLaunch(argc, argv, settings)) return *code;
+    if (auto code = qm::app::parseLaunch(argc, argv, settings))
+        return *code;
     std::string error;
     auto seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     auto session = qm::app::openSession(settings, {}, seed, error);

@@ -32,7 +32,8 @@ std::optional<int> parseLaunch(int argc, const char* const* argv, LaunchSettings
         std::cerr << "quellmoor: " << what << (what.find("--help") == std::string::npos ? " (see --help)" : "") << '\n';
         return 2;
     }
-    if (auto* c = cli.get_config_ptr(); c && c->count()) out.config = c->as<std::string>();
+    if (auto* c = cli.get_config_ptr(); c && c->count())
+        out.config = c->as<std::string>();
     if (!out.saveDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(out.saveDir, ec);

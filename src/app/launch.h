@@ -7,10 +7,10 @@
 namespace qm::app {
 
 struct LaunchSettings {
-    bool touch = false;       // touch input mode: the phone's controls, focus handling
-    int debugLevel = 2;       // 1 developer, 2 release, 3 hidden debug level
-    std::string saveDir;      // folder of the save record; empty: the user's data folder
-    std::string config;       // the settings file that was read, if any
+    bool touch = false;   // touch input mode: the phone's controls, focus handling
+    int debugLevel = 2;   // 1 developer, 2 release, 3 hidden debug level
+    std::string saveDir;  // folder of the save record; empty: the user's data folder
+    std::string config;   // the settings file that was read, if any
     bool fullScreen = false;
     int width = 960, height = 540;  // first window size
 };

@@ -18,19 +18,26 @@ fs::path sourceAssets() {
     return (programFolder() / ".." / "assets").lexically_normal();
 }
 
-fs::path builtAssets() { return programFolder() / "assets"; }
+fs::path builtAssets() {
+    return programFolder() / "assets";
+}
 
 std::unique_ptr<Session> openSession(const LaunchSettings& s, platform::Options opts, std::uint64_t seed,
                                      std::string& error) {
     auto session = std::make_unique<Session>();
-    if (opts.assetRoot.empty()) opts.assetRoot = sourceAssets();
-    if (opts.builtAssetRoot.empty()) opts.builtAssetRoot = builtAssets();
-    if (opts.saveDir.empty()) opts.saveDir = s.saveDir;
+    if (opts.assetRoot.empty())
+        opts.assetRoot = sourceAssets();
+    if (opts.builtAssetRoot.empty())
+        opts.builtAssetRoot = builtAssets();
+    if (opts.saveDir.empty())
+        opts.saveDir = s.saveDir;
     opts.fullScreen = opts.fullScreen || s.fullScreen;
     session->library = platform::loadLibrary(opts.assetRoot, opts.builtAssetRoot, error);
-    if (!session->library) return nullptr;
+    if (!session->library)
+        return nullptr;
     session->platform = platform::Platform::create(opts, error);
-    if (!session->platform) return nullptr;
+    if (!session->platform)
+        return nullptr;
     session->runtime = std::make_unique<rt::Runtime>(session->library, session->platform->services(), seed);
     game::Config config;
     config.app = s.touch ? 2 : 1;

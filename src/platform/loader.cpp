@@ -35,7 +35,8 @@ struct SourceFile {
 
     std::string where(const pugi::xml_node& n) const {
         auto offset = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, n.offset_debug()));
-        auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(std::min(offset, text.size())), '\n');
+        auto line = 1 + std::count(text.begin(),
+                                   text.begin() + static_cast<std::ptrdiff_t>(std::min(offset, text.size())), '\n');
         return path.string() + ":" + std::to_string(line);
     }
     [[noreturn]] void fail(const pugi::xml_node& n, const std::string& why) const {
@@ -45,26 +46,32 @@ struct SourceFile {
 
 double number(const SourceFile& f, const pugi::xml_node& n, const char* attr, double fallback) {
     auto a = n.attribute(attr);
-    if (!a) return fallback;
+    if (!a)
+        return fallback;
     std::string s = a.value();
     char* end = nullptr;
     double v = std::strtod(s.c_str(), &end);
-    if (s.empty() || *end != '\0' || !std::isfinite(v)) f.fail(n, std::string("'") + attr + "' is not a number: '" + s + "'");
+    if (s.empty() || *end != '\0' || !std::isfinite(v))
+        f.fail(n, std::string("'") + attr + "' is not a number: '" + s + "'");
     return v;
 }
 
 int whole(const SourceFile& f, const pugi::xml_node& n, const char* attr, int fallback) {
     double v = number(f, n, attr, fallback);
-    if (v != std::floor(v)) f.fail(n, std::string("'") + attr + "' must be a whole number");
+    if (v != std::floor(v))
+        f.fail(n, std::string("'") + attr + "' must be a whole number");
     return static_cast<int>(v);
 }
 
 bool yes(const SourceFile& f, const pugi::xml_node& n, const char* attr, bool fallback) {
     auto a = n.attribute(attr);
-    if (!a) return fallback;
+    if (!a)
+        return fallback;
     std::string s = a.value();
-    if (s == "yes" || s == "true" || s == "1") return true;
-    if (s == "no" || s == "false" || s == "0") return false;
+    if (s == "yes" || s == "true" || s == "1")
+        return true;
+    if (s == "no" || s == "false" || s == "0")
+        return false;
     f.fail(n, std::string("'") + attr + "' must be yes or no");
 }
 
@@ -78,11 +85,16 @@ unsigned colour(const SourceFile& f, const pugi::xml_node& n, const std::string&
 
 Ease ease(const SourceFile& f, const pugi::xml_node& n) {
     std::string s = n.attribute("ease").as_string("linear");
-    if (s == "linear") return Ease::linear;
-    if (s == "in") return Ease::in;
-    if (s == "out") return Ease::out;
-    if (s == "inout") return Ease::inOut;
-    if (s == "step") return Ease::step;
+    if (s == "linear")
+        return Ease::linear;
+    if (s == "in")
+        return Ease::in;
+    if (s == "out")
+        return Ease::out;
+    if (s == "inout")
+        return Ease::inOut;
+    if (s == "step")
+        return Ease::step;
     f.fail(n, "unknown ease '" + s + "'");
 }
 
@@ -93,10 +105,12 @@ std::vector<Point> pointList(const SourceFile& f, const pugi::xml_node& n, const
     std::istringstream in(t);
     double a, b;
     while (in >> a) {
-        if (!(in >> b)) f.fail(n, "points come in x,y pairs");
+        if (!(in >> b))
+            f.fail(n, "points come in x,y pairs");
         pts.push_back({a, b});
     }
-    if (!in.eof()) f.fail(n, "bad number in points");
+    if (!in.eof())
+        f.fail(n, "bad number in points");
     return pts;
 }
 
@@ -112,7 +126,8 @@ struct ClipBuilder {
     int maxFrame = 1;
 
     Span parseSpan(const pugi::xml_node& n, const std::string& s) {
-        if (s.empty()) f.fail(n, "empty frame span");
+        if (s.empty())
+            f.fail(n, "empty frame span");
         if (std::isdigit(static_cast<unsigned char>(s[0]))) {
             auto dash = s.find('-');
             int a = 0, b = 0;
@@ -122,30 +137,36 @@ struct ClipBuilder {
             } catch (...) {
                 f.fail(n, "bad frame span '" + s + "'");
             }
-            if (a < 1 || b < a) f.fail(n, "bad frame span '" + s + "'");
+            if (a < 1 || b < a)
+                f.fail(n, "bad frame span '" + s + "'");
             maxFrame = std::max(maxFrame, b);
             return {a, b};
         }
         auto lf = sym.labelFrame(s);
-        if (!lf) f.fail(n, "no label '" + s + "' for the frame span");
+        if (!lf)
+            f.fail(n, "no label '" + s + "' for the frame span");
         int last = 0;
         for (auto& l : sym.labels) {
-            if (l.frame > *lf && (last == 0 || l.frame - 1 < last)) last = l.frame - 1;
+            if (l.frame > *lf && (last == 0 || l.frame - 1 < last))
+                last = l.frame - 1;
         }
         return {*lf, last};
     }
 
     int frameRef(const pugi::xml_node& n, const char* attr) {
         std::string s = n.attribute(attr).as_string();
-        if (s.empty()) f.fail(n, std::string("needs '") + attr + "'");
+        if (s.empty())
+            f.fail(n, std::string("needs '") + attr + "'");
         if (std::isdigit(static_cast<unsigned char>(s[0]))) {
             int v = whole(f, n, attr, 1);
-            if (v < 1) f.fail(n, "frames count from 1");
+            if (v < 1)
+                f.fail(n, "frames count from 1");
             maxFrame = std::max(maxFrame, v);
             return v;
         }
         auto lf = sym.labelFrame(s);
-        if (!lf) f.fail(n, "no label '" + s + "'");
+        if (!lf)
+            f.fail(n, "no label '" + s + "'");
         return *lf;
     }
 
@@ -153,8 +174,10 @@ struct ClipBuilder {
         int next = 1;
         for (auto n : clip.children("label")) {
             std::string name = n.attribute("name").as_string();
-            if (name.empty()) f.fail(n, "a label needs a name");
-            if (sym.labelFrame(name)) f.fail(n, "label '" + name + "' twice");
+            if (name.empty())
+                f.fail(n, "a label needs a name");
+            if (sym.labelFrame(name))
+                f.fail(n, "label '" + name + "' twice");
             int frame;
             if (n.attribute("frame")) {
                 frame = whole(f, n, "frame", 1);
@@ -166,7 +189,8 @@ struct ClipBuilder {
             } else {
                 f.fail(n, "a label needs frame or length");
             }
-            if (frame < 1) f.fail(n, "frames count from 1");
+            if (frame < 1)
+                f.fail(n, "frames count from 1");
             maxFrame = std::max(maxFrame, frame);
             sym.labels.push_back({name, frame});
         }
@@ -200,7 +224,8 @@ struct ClipBuilder {
     rt::Pose pose(const pugi::xml_node& n, rt::Pose base, Point offset = {}) {
         base.x = number(f, n, "x", base.x - offset.x) + offset.x;
         base.y = number(f, n, "y", base.y - offset.y) + offset.y;
-        if (n.attribute("scale")) base.scaleX = base.scaleY = number(f, n, "scale", 1);
+        if (n.attribute("scale"))
+            base.scaleX = base.scaleY = number(f, n, "scale", 1);
         base.scaleX = number(f, n, "scaleX", base.scaleX);
         base.scaleY = number(f, n, "scaleY", base.scaleY);
         base.rotation = number(f, n, "rotation", base.rotation);
@@ -218,7 +243,8 @@ struct ClipBuilder {
                 pl.name.replace(at, 3, index);
             }
         }
-        if (n.attribute("frames")) span = parseSpan(n, n.attribute("frames").as_string());
+        if (n.attribute("frames"))
+            span = parseSpan(n, n.attribute("frames").as_string());
         pl.first = span.first;
         pl.last = span.last;
         Key base;
@@ -232,11 +258,13 @@ struct ClipBuilder {
             std::string c;
             double s = -1;
             in >> c >> s;
-            if (!(s >= 0 && s <= 1)) f.fail(n, "tint is '#rrggbb strength' with a strength from 0 to 1");
+            if (!(s >= 0 && s <= 1))
+                f.fail(n, "tint is '#rrggbb strength' with a strength from 0 to 1");
             pl.color = rt::ColorTransform::tint(colour(f, n, c), s);
         }
         if (tag == "place") {
-            if (n.attribute("picture") && n.attribute("clip")) f.fail(n, "a place takes a picture or a clip, not both");
+            if (n.attribute("picture") && n.attribute("clip"))
+                f.fail(n, "a place takes a picture or a clip, not both");
             if (n.attribute("picture")) {
                 pl.kind = PlacementKind::picture;
                 pl.symbol = n.attribute("picture").as_string();
@@ -249,12 +277,15 @@ struct ClipBuilder {
         } else if (tag == "strip") {
             pl.kind = PlacementKind::strip;
             pl.symbol = n.attribute("picture").as_string();
-            if (pl.symbol.empty()) f.fail(n, "a strip needs picture=");
+            if (pl.symbol.empty())
+                f.fail(n, "a strip needs picture=");
             pl.stripWidth = number(f, n, "width", 0);
-            if (!(pl.stripWidth > 0)) f.fail(n, "a strip needs a width");
+            if (!(pl.stripWidth > 0))
+                f.fail(n, "a strip needs a width");
         } else if (tag == "shape") {
             pl.kind = PlacementKind::shape;
-            if (n.attribute("fill")) pl.fill = colour(f, n, n.attribute("fill").as_string());
+            if (n.attribute("fill"))
+                pl.fill = colour(f, n, n.attribute("fill").as_string());
             pl.fillAlpha = number(f, n, "alpha", 1);
             base.pose.alpha = 1;
             for (auto p : n.children()) {
@@ -262,14 +293,17 @@ struct ClipBuilder {
                 rt::ShapePart part;
                 if (pt == "rect") {
                     part.kind = rt::ShapePart::Kind::rect;
-                    part.points = {{number(f, p, "x", 0), number(f, p, "y", 0)}, {number(f, p, "w", 0), number(f, p, "h", 0)}};
+                    part.points = {{number(f, p, "x", 0), number(f, p, "y", 0)},
+                                   {number(f, p, "w", 0), number(f, p, "h", 0)}};
                 } else if (pt == "ellipse") {
                     part.kind = rt::ShapePart::Kind::ellipse;
-                    part.points = {{number(f, p, "cx", 0), number(f, p, "cy", 0)}, {number(f, p, "rx", 0), number(f, p, "ry", 0)}};
+                    part.points = {{number(f, p, "cx", 0), number(f, p, "cy", 0)},
+                                   {number(f, p, "rx", 0), number(f, p, "ry", 0)}};
                 } else if (pt == "poly") {
                     part.kind = rt::ShapePart::Kind::polygon;
                     part.points = pointList(f, p, p.attribute("points").as_string());
-                    if (part.points.size() < 3) f.fail(p, "a poly needs three points or more");
+                    if (part.points.size() < 3)
+                        f.fail(p, "a poly needs three points or more");
                 } else if (p.type() == pugi::node_element) {
                     f.fail(p, "a shape holds rect, ellipse and poly, not '" + pt + "'");
                 } else {
@@ -277,13 +311,15 @@ struct ClipBuilder {
                 }
                 pl.parts.push_back(part);
             }
-            if (pl.parts.empty()) f.fail(n, "an empty shape");
+            if (pl.parts.empty())
+                f.fail(n, "an empty shape");
         } else if (tag == "text") {
             pl.kind = PlacementKind::text;
             auto& fm = pl.format;
             fm.font = n.attribute("font").as_string(fm.font.c_str());
             fm.size = number(f, n, "size", fm.size);
-            if (n.attribute("color")) fm.color = colour(f, n, n.attribute("color").as_string());
+            if (n.attribute("color"))
+                fm.color = colour(f, n, n.attribute("color").as_string());
             fm.bold = yes(f, n, "bold", false);
             fm.leading = number(f, n, "leading", 0);
             fm.letterSpacing = number(f, n, "spacing", 0);
@@ -301,10 +337,13 @@ struct ClipBuilder {
             pl.width = number(f, n, "width", 100);
             pl.height = number(f, n, "height", 30);
             bool langText = n.attribute("en") || n.attribute("ja");
-            if (langText && n.attribute("text")) f.fail(n, "text= or en=/ja=, not both");
+            if (langText && n.attribute("text"))
+                f.fail(n, "text= or en=/ja=, not both");
             if (langText) {
-                if (!lang) f.fail(n, "en= and ja= need a clip with lang=\"yes\"");
-                if (!n.attribute("en") || !n.attribute("ja")) f.fail(n, "a text needs both en= and ja=");
+                if (!lang)
+                    f.fail(n, "en= and ja= need a clip with lang=\"yes\"");
+                if (!n.attribute("en") || !n.attribute("ja"))
+                    f.fail(n, "a text needs both en= and ja=");
             }
             pl.text = n.attribute("text").as_string();
             if (langText) {
@@ -314,7 +353,8 @@ struct ClipBuilder {
                     one.text = n.attribute(lg == 1 ? "en" : "ja").as_string();
                     one.first = std::max(span.first, lg);
                     one.last = span.last == 0 ? lg : std::min(span.last, lg);
-                    if (one.first > one.last) continue;
+                    if (one.first > one.last)
+                        continue;
                     one.keys[0].frame = one.first;
                     sym.placements.push_back(one);
                 }
@@ -326,15 +366,18 @@ struct ClipBuilder {
         for (auto k : n.children("key")) {
             Key key;
             key.frame = frameRef(k, "frame");
-            if (key.frame < span.first || (span.last && key.frame > span.last)) f.fail(k, "key outside its child's span");
+            if (key.frame < span.first || (span.last && key.frame > span.last))
+                f.fail(k, "key outside its child's span");
             key.pose = pose(k, keys.back().pose, offset);
             key.ease = ease(f, k);
             key.childFrame = whole(f, k, "childframe", 0);
             if (key.frame == base.frame && keys.size() == 1) {
                 keys[0] = key;
-                if (!key.childFrame) keys[0].childFrame = base.childFrame;
+                if (!key.childFrame)
+                    keys[0].childFrame = base.childFrame;
             } else {
-                if (key.frame <= keys.back().frame) f.fail(k, "keys must go forward in frames");
+                if (key.frame <= keys.back().frame)
+                    f.fail(k, "keys must go forward in frames");
                 keys.push_back(key);
             }
         }
@@ -344,7 +387,8 @@ struct ClipBuilder {
 
     void children(const pugi::xml_node& parent, Span span, Point offset, const std::string& index) {
         for (auto n : parent.children()) {
-            if (n.type() != pugi::node_element) continue;
+            if (n.type() != pugi::node_element)
+                continue;
             std::string tag = n.name();
             if (tag == "label" || tag == "part" || tag == "stretch") {
                 continue;  // read before, or by the rig builder
@@ -362,7 +406,8 @@ struct ClipBuilder {
                 children(n, s, offset, index);
             } else if (tag == "repeat") {
                 int count = whole(f, n, "count", 0);
-                if (count < 1 || count > 1000) f.fail(n, "repeat count from 1 to 1000");
+                if (count < 1 || count > 1000)
+                    f.fail(n, "repeat count from 1 to 1000");
                 double dx = number(f, n, "dx", 0), dy = number(f, n, "dy", 0);
                 int start = whole(f, n, "start", 1);
                 for (int i = 0; i < count; ++i) {
@@ -376,14 +421,18 @@ struct ClipBuilder {
 
     void finish(const pugi::xml_node& n) {
         int declared = whole(f, n, "frames", 0);
-        if (declared && declared < maxFrame) f.fail(n, "frames=" + std::to_string(declared) + " but frame " + std::to_string(maxFrame) + " is used");
+        if (declared && declared < maxFrame)
+            f.fail(n, "frames=" + std::to_string(declared) + " but frame " + std::to_string(maxFrame) + " is used");
         sym.frames = declared ? declared : maxFrame;
         for (auto& pl : sym.placements) {
-            if (pl.last == 0) pl.last = sym.frames;
-            if (pl.last > sym.frames) pl.last = sym.frames;
+            if (pl.last == 0)
+                pl.last = sym.frames;
+            if (pl.last > sym.frames)
+                pl.last = sym.frames;
         }
         for (auto& [frame, acts] : sym.actions) {
-            if (frame > sym.frames) f.fail(n, "an action on frame " + std::to_string(frame) + " past the end");
+            if (frame > sym.frames)
+                f.fail(n, "an action on frame " + std::to_string(frame) + " past the end");
         }
     }
 };
@@ -405,7 +454,8 @@ struct Skeleton {
     std::vector<Bone> bones;
     int index(const std::string& n) const {
         for (std::size_t i = 0; i < bones.size(); ++i) {
-            if (bones[i].name == n) return static_cast<int>(i);
+            if (bones[i].name == n)
+                return static_cast<int>(i);
         }
         return -1;
     }
@@ -430,7 +480,7 @@ struct MotionDef {
 };
 
 class Builder {
-public:
+  public:
     rt::Library lib;
     std::vector<std::unique_ptr<SourceFile>> files;
     std::map<std::string, Skeleton> skeletons;
@@ -439,22 +489,28 @@ public:
     std::map<std::string, std::string> defined;  // symbol name to where, to refuse duplicates
 
     void claim(const SourceFile& f, const pugi::xml_node& n, const std::string& kind, const std::string& name) {
-        if (name.empty()) f.fail(n, "a " + kind + " needs a name");
+        if (name.empty())
+            f.fail(n, "a " + kind + " needs a name");
         auto [it, fresh] = defined.emplace(kind + ":" + name, f.where(n));
-        if (!fresh) f.fail(n, kind + " '" + name + "' is already defined at " + it->second);
+        if (!fresh)
+            f.fail(n, kind + " '" + name + "' is already defined at " + it->second);
     }
 
     void read(const fs::path& p) {
         auto f = std::make_unique<SourceFile>();
         f->path = p;
         std::ifstream in(p, std::ios::binary);
-        if (!in) throw LoadError{p.string() + ": cannot read"};
+        if (!in)
+            throw LoadError{p.string() + ": cannot read"};
         std::ostringstream ss;
         ss << in.rdbuf();
         f->text = ss.str();
         auto res = f->doc.load_buffer(f->text.data(), f->text.size());
         if (!res) {
-            auto line = 1 + std::count(f->text.begin(), f->text.begin() + std::min<std::ptrdiff_t>(res.offset, static_cast<std::ptrdiff_t>(f->text.size())), '\n');
+            auto line = 1 + std::count(f->text.begin(),
+                                       f->text.begin() + std::min<std::ptrdiff_t>(
+                                                             res.offset, static_cast<std::ptrdiff_t>(f->text.size())),
+                                       '\n');
             throw LoadError{p.string() + ":" + std::to_string(line) + ": " + res.description()};
         }
         if (std::string(f->doc.document_element().name()) != "library") {
@@ -466,7 +522,8 @@ public:
     // Pictures, skeletons, poses and motions first: clips and rigs refer to them across files.
     void definitions(const SourceFile& f) {
         for (auto n : f.doc.document_element().children()) {
-            if (n.type() != pugi::node_element) continue;
+            if (n.type() != pugi::node_element)
+                continue;
             std::string tag = n.name();
             std::string name = n.attribute("name").as_string();
             if (tag == "picture") {
@@ -474,16 +531,20 @@ public:
                 auto pic = std::make_shared<rt::PictureSymbol>();
                 pic->name = name;
                 std::string file = n.attribute("file").as_string();
-                if (file.empty()) f.fail(n, "a picture needs file=");
+                if (file.empty())
+                    f.fail(n, "a picture needs file=");
                 fs::path full = (f.path.parent_path() / file).lexically_normal();
-                if (!fs::exists(full)) f.fail(n, "no picture file " + full.string());
+                if (!fs::exists(full))
+                    f.fail(n, "no picture file " + full.string());
                 pic->file = full.string();
                 pic->element = n.attribute("element").as_string();
                 auto o = pointList(f, n, n.attribute("origin").as_string("0 0"));
-                if (o.size() != 1) f.fail(n, "origin is one point 'x y'");
+                if (o.size() != 1)
+                    f.fail(n, "origin is one point 'x y'");
                 pic->origin = o[0];
                 pic->scale = number(f, n, "scale", 1);
-                if (!(pic->scale > 0)) f.fail(n, "scale must be above 0");
+                if (!(pic->scale > 0))
+                    f.fail(n, "scale must be above 0");
                 pic->where = f.where(n);
                 lib.pictures[name] = pic;
             } else if (tag == "skeleton") {
@@ -492,16 +553,19 @@ public:
                 for (auto b : n.children("bone")) {
                     Bone bone;
                     bone.name = b.attribute("name").as_string();
-                    if (bone.name.empty() || sk.index(bone.name) >= 0) f.fail(b, "bones need distinct names");
+                    if (bone.name.empty() || sk.index(bone.name) >= 0)
+                        f.fail(b, "bones need distinct names");
                     if (b.attribute("parent")) {
                         bone.parent = sk.index(b.attribute("parent").as_string());
-                        if (bone.parent < 0) f.fail(b, "a bone's parent must come before it");
+                        if (bone.parent < 0)
+                            f.fail(b, "a bone's parent must come before it");
                     }
                     bone.x = number(f, b, "x", 0), bone.y = number(f, b, "y", 0), bone.r = number(f, b, "r", 0);
                     bone.sx = number(f, b, "sx", 1), bone.sy = number(f, b, "sy", 1);
                     sk.bones.push_back(bone);
                 }
-                if (sk.bones.empty()) f.fail(n, "a skeleton without bones");
+                if (sk.bones.empty())
+                    f.fail(n, "a skeleton without bones");
                 skeletons[name] = sk;
             }
         }
@@ -516,11 +580,13 @@ public:
                 PoseDef p;
                 p.skeleton = n.attribute("skeleton").as_string();
                 auto sk = skeletons.find(p.skeleton);
-                if (sk == skeletons.end()) f.fail(n, "no skeleton '" + p.skeleton + "'");
+                if (sk == skeletons.end())
+                    f.fail(n, "no skeleton '" + p.skeleton + "'");
                 p.bones.resize(sk->second.bones.size());
                 for (auto b : n.children("bone")) {
                     int i = sk->second.index(b.attribute("name").as_string());
-                    if (i < 0) f.fail(b, std::string("no bone '") + b.attribute("name").as_string() + "' in " + p.skeleton);
+                    if (i < 0)
+                        f.fail(b, std::string("no bone '") + b.attribute("name").as_string() + "' in " + p.skeleton);
                     auto& o = p.bones[static_cast<std::size_t>(i)];
                     o.x = number(f, b, "x", 0), o.y = number(f, b, "y", 0), o.r = number(f, b, "r", 0);
                     o.sx = number(f, b, "sx", 1), o.sy = number(f, b, "sy", 1), o.alpha = number(f, b, "alpha", 1);
@@ -532,33 +598,42 @@ public:
                 MotionDef m;
                 m.where = f.where(n);
                 m.skeleton = n.attribute("skeleton").as_string();
-                if (!skeletons.count(m.skeleton)) f.fail(n, "no skeleton '" + m.skeleton + "'");
+                if (!skeletons.count(m.skeleton))
+                    f.fail(n, "no skeleton '" + m.skeleton + "'");
                 m.length = whole(f, n, "length", 1);
-                if (m.length < 1) f.fail(n, "length must be 1 or more");
+                if (m.length < 1)
+                    f.fail(n, "length must be 1 or more");
                 m.loop = yes(f, n, "loop", true);
                 for (auto k : n.children("key")) {
                     MotionDef::K key{whole(f, k, "t", 0), k.attribute("pose").as_string(), ease(f, k)};
-                    if (key.t < 0 || key.t >= m.length) f.fail(k, "t must lie in 0..length-1");
-                    if (!m.keys.empty() && key.t <= m.keys.back().t) f.fail(k, "motion keys must go forward");
+                    if (key.t < 0 || key.t >= m.length)
+                        f.fail(k, "t must lie in 0..length-1");
+                    if (!m.keys.empty() && key.t <= m.keys.back().t)
+                        f.fail(k, "motion keys must go forward");
                     m.keys.push_back(key);
                 }
-                if (m.keys.empty()) f.fail(n, "a motion without keys");
+                if (m.keys.empty())
+                    f.fail(n, "a motion without keys");
                 motions[name] = m;
             }
         }
     }
 
-    const PoseDef& poseNamed(const SourceFile& f, const pugi::xml_node& n, const std::string& name, const std::string& skeleton) {
+    const PoseDef& poseNamed(const SourceFile& f, const pugi::xml_node& n, const std::string& name,
+                             const std::string& skeleton) {
         auto p = poses.find(name);
-        if (p == poses.end()) f.fail(n, "no pose '" + name + "'");
-        if (p->second.skeleton != skeleton) f.fail(n, "pose '" + name + "' is for skeleton " + p->second.skeleton);
+        if (p == poses.end())
+            f.fail(n, "no pose '" + name + "'");
+        if (p->second.skeleton != skeleton)
+            f.fail(n, "pose '" + name + "' is for skeleton " + p->second.skeleton);
         return p->second;
     }
 
     void clips(const SourceFile& f) {
         for (auto n : f.doc.document_element().children()) {
             std::string tag = n.name();
-            if (n.type() != pugi::node_element) continue;
+            if (n.type() != pugi::node_element)
+                continue;
             if (tag == "clip" || tag == "rig") {
                 std::string name = n.attribute("name").as_string();
                 claim(f, n, "clip", name);
@@ -588,14 +663,17 @@ public:
             t = std::min(t, m.length - 1);
         }
         std::size_t i = 0;
-        while (i + 1 < m.keys.size() && m.keys[i + 1].t <= t) ++i;
+        while (i + 1 < m.keys.size() && m.keys[i + 1].t <= t)
+            ++i;
         const auto& k0 = m.keys[i];
         const PoseDef& p0 = poseNamed(f, at, k0.pose, m.skeleton);
         bool wraps = m.loop && i + 1 == m.keys.size();
-        if (t < k0.t || (!wraps && i + 1 == m.keys.size()) || k0.ease == Ease::step) return p0.bones;
+        if (t < k0.t || (!wraps && i + 1 == m.keys.size()) || k0.ease == Ease::step)
+            return p0.bones;
         const auto& k1 = wraps ? m.keys.front() : m.keys[i + 1];
         int t1 = wraps ? k1.t + m.length : k1.t;
-        if (t1 == k0.t) return p0.bones;
+        if (t1 == k0.t)
+            return p0.bones;
         const PoseDef& p1 = poseNamed(f, at, k1.pose, m.skeleton);
         double u = rt::applyEase(k0.ease, double(t - k0.t) / double(t1 - k0.t));
         std::vector<BoneOffset> out(p0.bones.size());
@@ -603,7 +681,8 @@ public:
             auto& a = p0.bones[b];
             auto& c = p1.bones[b];
             auto mix = [u](double x, double y) { return x + (y - x) * u; };
-            out[b] = {mix(a.x, c.x), mix(a.y, c.y), mix(a.r, c.r), mix(a.sx, c.sx), mix(a.sy, c.sy), mix(a.alpha, c.alpha), a.frame};
+            out[b] = {mix(a.x, c.x),   mix(a.y, c.y),         mix(a.r, c.r), mix(a.sx, c.sx),
+                      mix(a.sy, c.sy), mix(a.alpha, c.alpha), a.frame};
         }
         return out;
     }
@@ -611,7 +690,8 @@ public:
     void rig(const SourceFile& f, const pugi::xml_node& n, ClipBuilder& cb) {
         std::string skName = n.attribute("skeleton").as_string();
         auto skIt = skeletons.find(skName);
-        if (skIt == skeletons.end()) f.fail(n, "no skeleton '" + skName + "'");
+        if (skIt == skeletons.end())
+            f.fail(n, "no skeleton '" + skName + "'");
         const Skeleton& sk = skIt->second;
 
         struct Stretch {
@@ -633,14 +713,18 @@ public:
             } else {
                 f.fail(s, "a stretch needs to= or length=");
             }
-            if (st.from < 1 || st.to < st.from) f.fail(s, "bad stretch frames");
+            if (st.from < 1 || st.to < st.from)
+                f.fail(s, "bad stretch frames");
             for (auto& o : stretches) {
-                if (st.from <= o.to && o.from <= st.to) f.fail(s, "stretch overlaps the one at " + f.where(o.node));
+                if (st.from <= o.to && o.from <= st.to)
+                    f.fail(s, "stretch overlaps the one at " + f.where(o.node));
             }
             if (s.attribute("motion")) {
                 auto m = motions.find(s.attribute("motion").as_string());
-                if (m == motions.end()) f.fail(s, std::string("no motion '") + s.attribute("motion").as_string() + "'");
-                if (m->second.skeleton != skName) f.fail(s, "the motion is for another skeleton");
+                if (m == motions.end())
+                    f.fail(s, std::string("no motion '") + s.attribute("motion").as_string() + "'");
+                if (m->second.skeleton != skName)
+                    f.fail(s, "the motion is for another skeleton");
                 st.motion = &m->second;
             } else if (s.attribute("pose")) {
                 st.pose = &poseNamed(f, s, s.attribute("pose").as_string(), skName);
@@ -650,15 +734,18 @@ public:
             next = st.to + 1;
             cb.maxFrame = std::max(cb.maxFrame, st.to);
             if (auto label = s.attribute("label")) {
-                if (cb.sym.labelFrame(label.value())) f.fail(s, std::string("label '") + label.value() + "' twice");
+                if (cb.sym.labelFrame(label.value()))
+                    f.fail(s, std::string("label '") + label.value() + "' twice");
                 cb.sym.labels.push_back({label.value(), st.from});
             }
             stretches.push_back(st);
         }
         cb.labels(n);  // plain labels beside the stretches
         int frames = whole(f, n, "frames", 0);
-        if (frames && frames < cb.maxFrame) f.fail(n, "frames=" + std::to_string(frames) + " is less than the stretches need");
-        if (!frames) frames = cb.maxFrame;
+        if (frames && frames < cb.maxFrame)
+            f.fail(n, "frames=" + std::to_string(frames) + " is less than the stretches need");
+        if (!frames)
+            frames = cb.maxFrame;
 
         // Bone offsets for every frame.
         std::vector<std::vector<BoneOffset>> perFrame(static_cast<std::size_t>(frames) + 1);
@@ -666,8 +753,10 @@ public:
         for (int fr = 1; fr <= frames; ++fr) {
             perFrame[static_cast<std::size_t>(fr)] = rest;
             for (auto& st : stretches) {
-                if (fr < st.from || fr > st.to) continue;
-                perFrame[static_cast<std::size_t>(fr)] = st.motion ? sample(f, st.node, *st.motion, fr - st.from) : st.pose->bones;
+                if (fr < st.from || fr > st.to)
+                    continue;
+                perFrame[static_cast<std::size_t>(fr)] =
+                    st.motion ? sample(f, st.node, *st.motion, fr - st.from) : st.pose->bones;
             }
         }
 
@@ -676,7 +765,8 @@ public:
             std::string tag = c.name();
             if (tag == "part") {
                 int bone = sk.index(c.attribute("bone").as_string());
-                if (bone < 0) f.fail(c, std::string("no bone '") + c.attribute("bone").as_string() + "' in " + skName);
+                if (bone < 0)
+                    f.fail(c, std::string("no bone '") + c.attribute("bone").as_string() + "' in " + skName);
                 Placement pl;
                 pl.where = f.where(c);
                 pl.name = c.attribute("name").as_string();
@@ -702,7 +792,8 @@ public:
                     const auto& offs = perFrame[static_cast<std::size_t>(fr)];
                     // Forward kinematics up the chain of this part's bone.
                     std::vector<int> chain;
-                    for (int b = bone; b >= 0; b = sk.bones[static_cast<std::size_t>(b)].parent) chain.push_back(b);
+                    for (int b = bone; b >= 0; b = sk.bones[static_cast<std::size_t>(b)].parent)
+                        chain.push_back(b);
                     rt::Matrix m;
                     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
                         const Bone& bn = sk.bones[static_cast<std::size_t>(*it)];
@@ -720,7 +811,8 @@ public:
                     k.pose.scaleY = k.pose.scaleX > 0 ? (m.a * m.d - m.b * m.c) / k.pose.scaleX : 0;
                     k.pose.alpha = offs[static_cast<std::size_t>(bone)].alpha;
                     int cf = offs[static_cast<std::size_t>(bone)].frame;
-                    if (cf && cf != lastChildFrame) k.childFrame = cf;
+                    if (cf && cf != lastChildFrame)
+                        k.childFrame = cf;
                     lastChildFrame = cf;
                     pl.keys.push_back(k);
                 }
@@ -735,9 +827,29 @@ public:
                 f.fail(c, "unknown element '" + tag + "' in a rig");
             }
         }
-        std::stable_sort(cb.sym.labels.begin(), cb.sym.labels.end(), [](auto& a, auto& b) { return a.frame < b.frame; });
+        std::stable_sort(cb.sym.labels.begin(), cb.sym.labels.end(),
+                         [](auto& a, auto& b) { return a.frame < b.frame; });
         cb.maxFrame = std::max(cb.maxFrame, frames);
         cb.finish(n);
+    }
+
+    // A content table: one row per line; blank lines and lines starting with # are skipped.
+    void table(const fs::path& p) {
+        std::string name = p.stem().string();
+        if (lib.tables.count(name))
+            throw LoadError{p.string() + ": a second table named '" + name + "'"};
+        std::ifstream in(p, std::ios::binary);
+        if (!in)
+            throw LoadError{p.string() + ": cannot read"};
+        auto& rows = lib.tables[name];
+        std::string line;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (line.empty() || line[0] == '#')
+                continue;
+            rows.push_back(line);
+        }
     }
 
     // Every clip child must name a symbol that exists.
@@ -745,9 +857,12 @@ public:
         for (auto& [name, sym] : lib.clips) {
             for (auto& pl : sym->placements) {
                 bool ok = true;
-                if (pl.kind == PlacementKind::clip) ok = lib.clips.count(pl.symbol) > 0;
-                if (pl.kind == PlacementKind::picture || pl.kind == PlacementKind::strip) ok = lib.pictures.count(pl.symbol) > 0;
-                if (!ok) throw LoadError{pl.where + ": no symbol '" + pl.symbol + "'"};
+                if (pl.kind == PlacementKind::clip)
+                    ok = lib.clips.count(pl.symbol) > 0;
+                if (pl.kind == PlacementKind::picture || pl.kind == PlacementKind::strip)
+                    ok = lib.pictures.count(pl.symbol) > 0;
+                if (!ok)
+                    throw LoadError{pl.where + ": no symbol '" + pl.symbol + "'"};
             }
         }
     }
@@ -755,24 +870,36 @@ public:
 
 }  // namespace
 
-std::shared_ptr<const rt::Library> loadLibrary(const fs::path& assetRoot, const fs::path& builtAssetRoot, std::string& error) {
+std::shared_ptr<const rt::Library> loadLibrary(const fs::path& assetRoot, const fs::path& builtAssetRoot,
+                                               std::string& error) {
     try {
-        if (!fs::is_directory(assetRoot)) throw LoadError{assetRoot.string() + ": no asset folder"};
-        std::vector<fs::path> paths;
+        if (!fs::is_directory(assetRoot))
+            throw LoadError{assetRoot.string() + ": no asset folder"};
+        std::vector<fs::path> paths, tables;
         for (auto& e : fs::recursive_directory_iterator(assetRoot)) {
-            if (e.is_regular_file() && e.path().extension() == ".clip") paths.push_back(e.path());
+            if (e.is_regular_file() && e.path().extension() == ".clip")
+                paths.push_back(e.path());
+            if (e.is_regular_file() && e.path().extension() == ".table")
+                tables.push_back(e.path());
         }
         std::sort(paths.begin(), paths.end());
         Builder b;
-        for (auto& p : paths) b.read(p);
-        for (auto& f : b.files) b.definitions(*f);
-        for (auto& f : b.files) b.posesAndMotions(*f);
-        for (auto& f : b.files) b.clips(*f);
+        for (auto& p : paths)
+            b.read(p);
+        for (auto& f : b.files)
+            b.definitions(*f);
+        for (auto& f : b.files)
+            b.posesAndMotions(*f);
+        for (auto& f : b.files)
+            b.clips(*f);
         b.checkReferences();
+        for (auto& t : tables)
+            b.table(t);
         fs::path sounds = builtAssetRoot / "sounds";
         if (fs::is_directory(sounds)) {
             for (auto& e : fs::directory_iterator(sounds)) {
-                if (e.is_regular_file() && e.path().extension() == ".ogg") b.lib.sounds[e.path().stem().string()] = e.path().string();
+                if (e.is_regular_file() && e.path().extension() == ".ogg")
+                    b.lib.sounds[e.path().stem().string()] = e.path().string();
             }
         }
         return std::make_shared<rt::Library>(std::move(b.lib));

@@ -19,7 +19,8 @@ bool Clip::hasLabel(const std::string& label) const {
 }
 
 void Clip::start() {
-    if (frame_ != 0) return;
+    if (frame_ != 0)
+        return;
     enterFrame(1, true);
 }
 
@@ -29,7 +30,8 @@ int Clip::resolve(const std::string& labelOrFrame) {
         return std::stoi(labelOrFrame);
     }
     if (symbol_) {
-        if (auto f = symbol_->labelFrame(labelOrFrame)) return *f;
+        if (auto f = symbol_->labelFrame(labelOrFrame))
+            return *f;
     }
     rt_.fault("no label '" + labelOrFrame + "' on '" + symbolName() + "' at '" + path() + "'");
     return -1;
@@ -39,37 +41,47 @@ void Clip::gotoAndStop(int frame) {
     playing_ = false;
     timeline_.frame = false;
     int f = std::clamp(frame, 1, totalFrames());
-    if (f != frame_) enterFrame(f, true);
+    if (f != frame_)
+        enterFrame(f, true);
 }
 
 void Clip::gotoAndPlay(int frame) {
     playing_ = true;
     timeline_.frame = false;
     int f = std::clamp(frame, 1, totalFrames());
-    if (f != frame_) enterFrame(f, true);
+    if (f != frame_)
+        enterFrame(f, true);
 }
 
 void Clip::gotoAndStop(const std::string& label) {
     int f = resolve(label);
-    if (f > 0) gotoAndStop(f);
+    if (f > 0)
+        gotoAndStop(f);
 }
 
 void Clip::gotoAndPlay(const std::string& label) {
     int f = resolve(label);
-    if (f > 0) gotoAndPlay(f);
+    if (f > 0)
+        gotoAndPlay(f);
 }
 
-void Clip::nextFrame() { gotoAndStop(frame_ + 1); }
-void Clip::prevFrame() { gotoAndStop(frame_ - 1); }
+void Clip::nextFrame() {
+    gotoAndStop(frame_ + 1);
+}
+void Clip::prevFrame() {
+    gotoAndStop(frame_ - 1);
+}
 
 void Clip::addFrameScript(int frame, std::function<void(Clip&)> fn) {
     ownScripts_.emplace_back(frame, std::make_shared<std::function<void(Clip&)>>(std::move(fn)));
 }
 
 void Clip::advance() {
-    if (!playing_ || frame_ == 0) return;
+    if (!playing_ || frame_ == 0)
+        return;
     int n = totalFrames();
-    if (n <= 1) return;
+    if (n <= 1)
+        return;
     enterFrame(frame_ == n ? 1 : frame_ + 1, false);
 }
 
@@ -78,29 +90,36 @@ void Clip::enterFrame(int target, bool /*fromJump*/) {
     frame_ = target;
     std::vector<std::shared_ptr<Clip>> created;
     syncChildren(target, created);
-    for (auto& c : created) c->start();
+    for (auto& c : created)
+        c->start();
     runScripts(target);
 }
 
 void Clip::syncChildren(int target, std::vector<std::shared_ptr<Clip>>& created) {
-    if (!symbol_) return;
+    if (!symbol_)
+        return;
     const auto& pls = symbol_->placements;
     // Children whose span the frame has left go away.
     for (std::size_t i = children_.size(); i-- > 0;) {
         DisplayObject& c = *children_[i];
-        if (c.placementId_ < 0) continue;
+        if (c.placementId_ < 0)
+            continue;
         const Placement& pl = pls[static_cast<std::size_t>(c.placementId_)];
-        if (target < pl.first || target > pl.last) removeChild(c);
+        if (target < pl.first || target > pl.last)
+            removeChild(c);
     }
     for (std::size_t id = 0; id < pls.size(); ++id) {
         const Placement& pl = pls[id];
-        if (target < pl.first || target > pl.last) continue;
+        if (target < pl.first || target > pl.last)
+            continue;
         DisplayObject* live = nullptr;
         std::size_t pos = 0;
         for (std::size_t i = 0; i < children_.size(); ++i) {
             int cid = children_[i]->placementId_;
-            if (cid == static_cast<int>(id)) live = children_[i].get();
-            if (cid >= 0 && cid < static_cast<int>(id)) pos = i + 1;
+            if (cid == static_cast<int>(id))
+                live = children_[i].get();
+            if (cid >= 0 && cid < static_cast<int>(id))
+                pos = i + 1;
         }
         bool isNew = !live;
         if (isNew) {
@@ -108,15 +127,19 @@ void Clip::syncChildren(int target, std::vector<std::shared_ptr<Clip>>& created)
             addChildAt(obj, pos);
             obj->placementId_ = static_cast<int>(id);
             live = obj.get();
-            if (obj->kind() == Kind::clip) created.push_back(std::static_pointer_cast<Clip>(obj));
+            if (obj->kind() == Kind::clip)
+                created.push_back(std::static_pointer_cast<Clip>(obj));
         }
         live->applyTimelinePose(pl.poseAt(target));
-        if (live->kind() != Kind::clip || !live->timeline_.frame) continue;
+        if (live->kind() != Kind::clip || !live->timeline_.frame)
+            continue;
         // A key on this frame sends a clip child to a frame; a new child takes the last such key before.
         int childFrame = 0;
         for (auto& k : pl.keys) {
-            if (k.frame > target) break;
-            if (k.childFrame > 0 && (isNew || k.frame == target)) childFrame = k.childFrame;
+            if (k.frame > target)
+                break;
+            if (k.childFrame > 0 && (isNew || k.frame == target))
+                childFrame = k.childFrame;
         }
         if (childFrame > 0) {
             auto& cl = static_cast<Clip&>(*live);
@@ -137,12 +160,14 @@ void Clip::runScripts(int frame) {
         int next = pendingScripts_.front();
         pendingScripts_.erase(pendingScripts_.begin());
         // A script queued behind a running one is skipped when a later jump has moved the clip on.
-        if (next == frame_) runScriptsNow(next);
+        if (next == frame_)
+            runScriptsNow(next);
     }
 }
 
 void Clip::runScriptsNow(int frame) {
-    if (!symbol_) return;
+    if (!symbol_)
+        return;
     auto keep = std::static_pointer_cast<Clip>(shared_from_this());
     inScript_ = true;
     auto acts = symbol_->actions.find(frame);
@@ -160,7 +185,8 @@ void Clip::runScriptsNow(int frame) {
                     if (f > 0) {
                         playing_ = true;
                         f = std::clamp(f, 1, totalFrames());
-                        if (f != frame_) enterFrame(f, true);
+                        if (f != frame_)
+                            enterFrame(f, true);
                     }
                     break;
                 }
@@ -169,7 +195,8 @@ void Clip::runScriptsNow(int frame) {
                     if (f > 0) {
                         playing_ = false;
                         f = std::clamp(f, 1, totalFrames());
-                        if (f != frame_) enterFrame(f, true);
+                        if (f != frame_)
+                            enterFrame(f, true);
                     }
                     break;
                 }
@@ -187,11 +214,13 @@ void Clip::runScriptsNow(int frame) {
     }
     if (const auto* bound = rt_.boundScripts(symbol_->name, frame)) {
         auto copy = *bound;
-        for (auto& fn : copy) fn(*this);
+        for (auto& fn : copy)
+            fn(*this);
     }
     auto own = ownScripts_;
     for (auto& [f, fn] : own) {
-        if (f == frame) (*fn)(*this);
+        if (f == frame)
+            (*fn)(*this);
     }
     inScript_ = false;
 }

@@ -13,25 +13,50 @@ Point Event::local() const {
 }
 
 DisplayObject::~DisplayObject() {
-    for (auto& c : children_) c->parent_ = nullptr;
+    for (auto& c : children_)
+        c->parent_ = nullptr;
 }
 
-void DisplayObject::setX(double v) { pose_.x = v, timeline_.position = false; }
-void DisplayObject::setY(double v) { pose_.y = v, timeline_.position = false; }
-void DisplayObject::setPosition(double px, double py) { pose_.x = px, pose_.y = py, timeline_.position = false; }
-void DisplayObject::setScaleX(double v) { pose_.scaleX = v, timeline_.scale = false; }
-void DisplayObject::setScaleY(double v) { pose_.scaleY = v, timeline_.scale = false; }
-void DisplayObject::setScale(double v) { pose_.scaleX = pose_.scaleY = v, timeline_.scale = false; }
-void DisplayObject::setRotation(double v) { pose_.rotation = v, timeline_.rotation = false; }
-void DisplayObject::setAlpha(double v) { pose_.alpha = v, timeline_.alpha = false; }
-void DisplayObject::setVisible(bool v) { visible_ = v, timeline_.visible = false; }
-void DisplayObject::setColorTransform(const ColorTransform& ct) { color_ = ct, timeline_.color = false; }
+void DisplayObject::setX(double v) {
+    pose_.x = v, timeline_.position = false;
+}
+void DisplayObject::setY(double v) {
+    pose_.y = v, timeline_.position = false;
+}
+void DisplayObject::setPosition(double px, double py) {
+    pose_.x = px, pose_.y = py, timeline_.position = false;
+}
+void DisplayObject::setScaleX(double v) {
+    pose_.scaleX = v, timeline_.scale = false;
+}
+void DisplayObject::setScaleY(double v) {
+    pose_.scaleY = v, timeline_.scale = false;
+}
+void DisplayObject::setScale(double v) {
+    pose_.scaleX = pose_.scaleY = v, timeline_.scale = false;
+}
+void DisplayObject::setRotation(double v) {
+    pose_.rotation = v, timeline_.rotation = false;
+}
+void DisplayObject::setAlpha(double v) {
+    pose_.alpha = v, timeline_.alpha = false;
+}
+void DisplayObject::setVisible(bool v) {
+    visible_ = v, timeline_.visible = false;
+}
+void DisplayObject::setColorTransform(const ColorTransform& ct) {
+    color_ = ct, timeline_.color = false;
+}
 
 void DisplayObject::applyTimelinePose(const Pose& p) {
-    if (timeline_.position) pose_.x = p.x, pose_.y = p.y;
-    if (timeline_.scale) pose_.scaleX = p.scaleX, pose_.scaleY = p.scaleY;
-    if (timeline_.rotation) pose_.rotation = p.rotation;
-    if (timeline_.alpha) pose_.alpha = p.alpha;
+    if (timeline_.position)
+        pose_.x = p.x, pose_.y = p.y;
+    if (timeline_.scale)
+        pose_.scaleX = p.scaleX, pose_.scaleY = p.scaleY;
+    if (timeline_.rotation)
+        pose_.rotation = p.rotation;
+    if (timeline_.alpha)
+        pose_.alpha = p.alpha;
 }
 
 DisplayObject& DisplayObject::addChild(ObjectPtr child) {
@@ -55,26 +80,30 @@ DisplayObject& DisplayObject::addChildAt(ObjectPtr child, std::size_t index) {
 
 void DisplayObject::removeChild(DisplayObject& child) {
     auto it = std::find_if(children_.begin(), children_.end(), [&](const ObjectPtr& p) { return p.get() == &child; });
-    if (it == children_.end()) return;
+    if (it == children_.end())
+        return;
     ObjectPtr keep = *it;  // the child may be running the code that removes it
     children_.erase(it);
     keep->parent_ = nullptr;
 }
 
 void DisplayObject::removeFromParent() {
-    if (parent_) parent_->removeChild(*this);
+    if (parent_)
+        parent_->removeChild(*this);
 }
 
 std::size_t DisplayObject::childIndex(const DisplayObject& child) const {
     for (std::size_t i = 0; i < children_.size(); ++i) {
-        if (children_[i].get() == &child) return i;
+        if (children_[i].get() == &child)
+            return i;
     }
     return children_.size();
 }
 
 void DisplayObject::setChildIndex(DisplayObject& child, std::size_t index) {
     std::size_t at = childIndex(child);
-    if (at == children_.size()) return;
+    if (at == children_.size())
+        return;
     ObjectPtr keep = children_[at];
     children_.erase(children_.begin() + at);
     children_.insert(children_.begin() + std::min(index, children_.size()), keep);
@@ -82,7 +111,8 @@ void DisplayObject::setChildIndex(DisplayObject& child, std::size_t index) {
 
 DisplayObject* DisplayObject::find(const std::string& childName) const {
     for (auto& c : children_) {
-        if (c->name == childName) return c.get();
+        if (c->name == childName)
+            return c.get();
     }
     return nullptr;
 }
@@ -94,7 +124,8 @@ DisplayObject* DisplayObject::findPath(const std::string& dottedPath) const {
         std::size_t dot = dottedPath.find('.', start);
         std::string part = dottedPath.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
         at = at->find(part);
-        if (dot == std::string::npos) break;
+        if (dot == std::string::npos)
+            break;
         start = dot + 1;
     }
     return const_cast<DisplayObject*>(at);
@@ -109,48 +140,55 @@ std::string DisplayObject::path() const {
 }
 
 DisplayObject& DisplayObject::child(const std::string& childName) {
-    if (DisplayObject* c = find(childName)) return *c;
+    if (DisplayObject* c = find(childName))
+        return *c;
     rt_.fault("no child '" + childName + "' in '" + path() + "'");
     return rt_.sinkClip();
 }
 
 Clip& DisplayObject::clip(const std::string& childName) {
     DisplayObject* c = find(childName);
-    if (c && c->kind_ == Kind::clip) return static_cast<Clip&>(*c);
+    if (c && c->kind_ == Kind::clip)
+        return static_cast<Clip&>(*c);
     rt_.fault(std::string(c ? "child is not a clip: '" : "no child '") + childName + "' in '" + path() + "'");
     return rt_.sinkClip();
 }
 
 TextField& DisplayObject::text(const std::string& childName) {
     DisplayObject* c = find(childName);
-    if (c && c->kind_ == Kind::text) return static_cast<TextField&>(*c);
+    if (c && c->kind_ == Kind::text)
+        return static_cast<TextField&>(*c);
     rt_.fault(std::string(c ? "child is not a text field: '" : "no text field '") + childName + "' in '" + path() +
               "'");
     return rt_.sinkText();
 }
 
 DisplayObject& DisplayObject::at(const std::string& dottedPath) {
-    if (DisplayObject* c = findPath(dottedPath)) return *c;
+    if (DisplayObject* c = findPath(dottedPath))
+        return *c;
     rt_.fault("no child '" + dottedPath + "' in '" + path() + "'");
     return rt_.sinkClip();
 }
 
 Clip& DisplayObject::clipAt(const std::string& dottedPath) {
     DisplayObject* c = findPath(dottedPath);
-    if (c && c->kind_ == Kind::clip) return static_cast<Clip&>(*c);
+    if (c && c->kind_ == Kind::clip)
+        return static_cast<Clip&>(*c);
     rt_.fault(std::string(c ? "child is not a clip: '" : "no child '") + dottedPath + "' in '" + path() + "'");
     return rt_.sinkClip();
 }
 
 Matrix DisplayObject::stageMatrix() const {
     Matrix m = localMatrix();
-    for (const DisplayObject* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
+    for (const DisplayObject* p = parent_; p; p = p->parent_)
+        m = p->localMatrix() * m;
     return m;
 }
 
 Point DisplayObject::stageToLocal(Point p) const {
     auto inv = stageMatrix().inverse();
-    if (!inv) return {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
+    if (!inv)
+        return {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
     return inv->apply(p);
 }
 
@@ -158,51 +196,63 @@ namespace {
 
 Rect boundsUnder(const DisplayObject& o, const Matrix& m) {
     Rect r = m.mapRect(o.contentBounds());
-    if (o.contentBounds().empty()) r = {};
-    for (auto& c : o.children()) r = r.united(boundsUnder(*c, m * c->localMatrix()));
+    if (o.contentBounds().empty())
+        r = {};
+    for (auto& c : o.children())
+        r = r.united(boundsUnder(*c, m * c->localMatrix()));
     return r;
 }
 
 bool paintsUnder(const DisplayObject& o, const Matrix& m, Point stagePoint) {
     if (auto inv = m.inverse()) {
-        if (o.contentPaints(inv->apply(stagePoint))) return true;
+        if (o.contentPaints(inv->apply(stagePoint)))
+            return true;
     }
     for (auto& c : o.children()) {
-        if (paintsUnder(*c, m * c->localMatrix(), stagePoint)) return true;
+        if (paintsUnder(*c, m * c->localMatrix(), stagePoint))
+            return true;
     }
     return false;
 }
 
 }  // namespace
 
-Rect DisplayObject::localBounds() const { return boundsUnder(*this, Matrix{}); }
-Rect DisplayObject::stageBounds() const { return boundsUnder(*this, stageMatrix()); }
+Rect DisplayObject::localBounds() const {
+    return boundsUnder(*this, Matrix{});
+}
+Rect DisplayObject::stageBounds() const {
+    return boundsUnder(*this, stageMatrix());
+}
 
 bool DisplayObject::hitTestObject(const DisplayObject& other) const {
     return stageBounds().overlaps(other.stageBounds());
 }
 
 bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shape) const {
-    if (!shape) return stageBounds().contains({stageX, stageY});
+    if (!shape)
+        return stageBounds().contains({stageX, stageY});
     return paintsUnder(*this, stageMatrix(), {stageX, stageY});
 }
 
 bool DisplayObject::onStage() const {
     const DisplayObject* o = this;
-    while (o->parent_) o = o->parent_;
+    while (o->parent_)
+        o = o->parent_;
     return o == &rt_.stage();
 }
 
 bool DisplayObject::shownOnStage() const {
     const DisplayObject* o = this;
     for (; o->parent_; o = o->parent_) {
-        if (!o->visible_) return false;
+        if (!o->visible_)
+            return false;
     }
     return o == &rt_.stage() && o->visible_;
 }
 
 void DisplayObject::listen(EventType type, const std::string& listenerName, Listener fn) {
-    if (listening(type, listenerName)) return;
+    if (listening(type, listenerName))
+        return;
     listeners_.push_back({type, listenerName, std::make_shared<Listener>(std::move(fn))});
 }
 
@@ -218,13 +268,16 @@ bool DisplayObject::listening(EventType type, const std::string& listenerName) c
 void DisplayObject::dispatch(Event& e) {
     std::vector<std::shared_ptr<Listener>> run;
     for (auto& l : listeners_) {
-        if (l.type == e.type) run.push_back(l.fn);
+        if (l.type == e.type)
+            run.push_back(l.fn);
     }
-    if (run.empty()) return;
+    if (run.empty())
+        return;
     ObjectPtr keep = shared_from_this();
     e.current = this;
     for (auto& fn : run) {
-        if (e.stopped) break;
+        if (e.stopped)
+            break;
         (*fn)(e);
     }
 }
@@ -241,13 +294,15 @@ bool Picture::contentPaints(Point p) const {
 
 Rect Strip::contentBounds() const {
     Rect t = tile();
-    if (t.empty()) return {};
+    if (t.empty())
+        return {};
     return {0, t.y, width_, t.h};
 }
 
 bool Strip::contentPaints(Point p) const {
     Rect t = tile();
-    if (t.empty() || p.x < 0 || p.x >= width_) return false;
+    if (t.empty() || p.x < 0 || p.x >= width_)
+        return false;
     return Picture::contentPaints({t.x + std::fmod(p.x, t.w), p.y});
 }
 
@@ -257,7 +312,8 @@ void Shape::addRect(double rx, double ry, double rw, double rh) {
 
 Rect Shape::contentBounds() const {
     Rect r;
-    for (auto& p : parts) r = r.united(p.bounds());
+    for (auto& p : parts)
+        r = r.united(p.bounds());
     return r;
 }
 
@@ -266,13 +322,15 @@ bool Shape::contentPaints(Point p) const {
 }
 
 void TextField::setText(std::string t) {
-    if (t == text_) return;
+    if (t == text_)
+        return;
     text_ = std::move(t);
     touch();
 }
 
 void TextField::appendText(const std::string& t) {
-    if (t.empty()) return;
+    if (t.empty())
+        return;
     text_ += t;
     touch();
 }
@@ -297,9 +355,11 @@ std::vector<std::string> plainLines(const std::string& s) {
     std::vector<std::string> out(1);
     for (char ch : s) {
         out.back() += ch;
-        if (ch == '\n' || ch == '\r') out.emplace_back();
+        if (ch == '\n' || ch == '\r')
+            out.emplace_back();
     }
-    if (out.size() > 1 && out.back().empty()) out.pop_back();
+    if (out.size() > 1 && out.back().empty())
+        out.pop_back();
     return out;
 }
 }  // namespace
@@ -318,7 +378,8 @@ std::string TextField::lineText(int index) const {
     } else {
         lines = plainLines(text_);
     }
-    if (index < 0 || index >= static_cast<int>(lines.size())) return {};
+    if (index < 0 || index >= static_cast<int>(lines.size()))
+        return {};
     return lines[static_cast<std::size_t>(index)];
 }
 

@@ -56,10 +56,10 @@ enum class KeyCode : int {
 
 struct Event {
     EventType type = EventType::pointerDown;
-    Point stage;                   // pointer position on the stage
-    int finger = 0;                // touch identifier; 0 for the mouse
+    Point stage;     // pointer position on the stage
+    int finger = 0;  // touch identifier; 0 for the mouse
     KeyCode key = KeyCode::none;
-    double wheel = 0;              // wheel steps, positive away from the user
+    double wheel = 0;                  // wheel steps, positive away from the user
     DisplayObject* target = nullptr;   // the object pressed
     DisplayObject* current = nullptr;  // the object whose listener runs now
     bool stopped = false;
@@ -73,7 +73,7 @@ struct Event {
 using Listener = std::function<void(Event&)>;
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
-public:
+  public:
     enum class Kind : std::uint8_t { container, clip, picture, strip, shape, text };
 
     explicit DisplayObject(Runtime& rt, Kind kind = Kind::container) : rt_(rt), kind_(kind) {}
@@ -132,7 +132,9 @@ public:
     std::string path() const;  // from the stage, dotted
 
     // Geometry
-    Matrix localMatrix() const { return Matrix::fromProps(pose_.x, pose_.y, pose_.scaleX, pose_.scaleY, pose_.rotation); }
+    Matrix localMatrix() const {
+        return Matrix::fromProps(pose_.x, pose_.y, pose_.scaleX, pose_.scaleY, pose_.rotation);
+    }
     Matrix stageMatrix() const;  // local to stage coordinates
     Point localToStage(Point p) const { return stageMatrix().apply(p); }
     Point stageToLocal(Point p) const;
@@ -156,7 +158,7 @@ public:
     virtual Rect contentBounds() const { return {}; }
     virtual bool contentPaints(Point) const { return false; }
 
-protected:
+  protected:
     friend class Clip;
     friend class Runtime;
     Runtime& rt_;
@@ -184,32 +186,33 @@ protected:
 };
 
 class Picture : public DisplayObject {
-public:
-    Picture(Runtime& rt, const PictureSymbol& sym, Kind kind = Kind::picture) : DisplayObject(rt, kind), symbol_(&sym) {}
+  public:
+    Picture(Runtime& rt, const PictureSymbol& sym, Kind kind = Kind::picture)
+        : DisplayObject(rt, kind), symbol_(&sym) {}
     const PictureSymbol& symbol() const { return *symbol_; }
     Rect contentBounds() const override;
     bool contentPaints(Point p) const override;
 
-private:
+  private:
     const PictureSymbol* symbol_;
 };
 
 // A picture repeated side by side from x 0 to a width: floors, walls and skirting of long rooms.
 class Strip : public Picture {
-public:
+  public:
     Strip(Runtime& rt, const PictureSymbol& sym, double width) : Picture(rt, sym, Kind::strip), width_(width) {}
     double width() const { return width_; }
     Rect tile() const { return Picture::contentBounds(); }
     Rect contentBounds() const override;
     bool contentPaints(Point p) const override;
 
-private:
+  private:
     double width_;
 };
 
 // Plain geometry: hit zones, floors and walls, and flat fills.
 class Shape : public DisplayObject {
-public:
+  public:
     explicit Shape(Runtime& rt) : DisplayObject(rt, Kind::shape) {}
     std::vector<ShapePart> parts;
     std::optional<unsigned> fill;  // none: a hit shape that draws nothing
@@ -220,7 +223,7 @@ public:
 };
 
 class TextField : public DisplayObject {
-public:
+  public:
     explicit TextField(Runtime& rt) : DisplayObject(rt, Kind::text) {}
     const std::string& text() const { return text_; }
     void setText(std::string t);
@@ -233,13 +236,13 @@ public:
     bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool w);
     int numLines() const;
-    std::string lineText(int index) const;  // from 0; empty past the end
-    std::size_t length() const;             // in 16-bit units, as the typewriter counts
+    std::string lineText(int index) const;                // from 0; empty past the end
+    std::size_t length() const;                           // in 16-bit units, as the typewriter counts
     std::uint64_t revision() const { return revision_; }  // changes with anything that changes the picture
     Rect contentBounds() const override { return {0, 0, width_, height_}; }
     bool contentPaints(Point p) const override { return contentBounds().contains(p); }
 
-private:
+  private:
     std::string text_;
     TextFormat format_;
     double width_ = 100, height_ = 30;
@@ -250,7 +253,7 @@ private:
 
 // A timeline instance. Frames count from 1.
 class Clip : public DisplayObject {
-public:
+  public:
     Clip(Runtime& rt, const ClipSymbol* sym);
     const ClipSymbol* symbol() const { return symbol_; }
     std::string symbolName() const { return symbol_ ? symbol_->name : std::string(); }
@@ -278,7 +281,7 @@ public:
     // Builds the first frame's children and runs frame 1's scripts. The runtime calls it on creation.
     void start();
 
-private:
+  private:
     const ClipSymbol* symbol_;
     int frame_ = 0;  // 0 before start
     bool playing_ = true;

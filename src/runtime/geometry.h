@@ -26,8 +26,10 @@ struct Rect {
     }
     // The smallest box holding both; an empty box adds nothing.
     Rect united(const Rect& o) const {
-        if (empty()) return o;
-        if (o.empty()) return *this;
+        if (empty())
+            return o;
+        if (o.empty())
+            return *this;
         double x0 = std::min(x, o.x), y0 = std::min(y, o.y);
         double x1 = std::max(x + w, o.x + o.w), y1 = std::max(y + h, o.y + o.h);
         return {x0, y0, x1 - x0, y1 - y0};
@@ -42,14 +44,15 @@ struct Matrix {
 
     // this after other: first other, then this.
     Matrix operator*(const Matrix& o) const {
-        return {a * o.a + c * o.b,        b * o.a + d * o.b,        a * o.c + c * o.d,
-                b * o.c + d * o.d,        a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
 
     // None when the matrix flattens the plane (a zero scale), which no point can be mapped back through.
     std::optional<Matrix> inverse() const {
         double det = a * d - b * c;
-        if (std::abs(det) < 1e-12) return std::nullopt;
+        if (std::abs(det) < 1e-12)
+            return std::nullopt;
         return Matrix{d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
     }
 
@@ -77,11 +80,13 @@ struct ColorTransform {
     double rm = 1, gm = 1, bm = 1, am = 1;
     double ro = 0, go = 0, bo = 0, ao = 0;
 
-    bool identity() const { return rm == 1 && gm == 1 && bm == 1 && am == 1 && ro == 0 && go == 0 && bo == 0 && ao == 0; }
+    bool identity() const {
+        return rm == 1 && gm == 1 && bm == 1 && am == 1 && ro == 0 && go == 0 && bo == 0 && ao == 0;
+    }
 
     // this applied after inner.
     ColorTransform operator*(const ColorTransform& in) const {
-        return {rm * in.rm, gm * in.gm, bm * in.bm, am * in.am,
+        return {rm * in.rm,      gm * in.gm,      bm * in.bm,      am * in.am,
                 ro + rm * in.ro, go + gm * in.go, bo + bm * in.bo, ao + am * in.ao};
     }
 

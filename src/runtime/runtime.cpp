@@ -20,7 +20,8 @@ Runtime::~Runtime() {
 
 std::shared_ptr<Clip> Runtime::makeClip(const std::string& symbol) {
     const ClipSymbol* sym = library_->clip(symbol);
-    if (!sym) fault("no clip symbol '" + symbol + "'");
+    if (!sym)
+        fault("no clip symbol '" + symbol + "'");
     auto c = std::make_shared<Clip>(*this, sym);
     c->start();
     return c;
@@ -42,15 +43,20 @@ std::shared_ptr<Picture> Runtime::makePicture(const std::string& symbol) {
     return std::make_shared<Picture>(*this, *sym);
 }
 
-std::shared_ptr<TextField> Runtime::makeText() { return std::make_shared<TextField>(*this); }
-std::shared_ptr<Shape> Runtime::makeShape() { return std::make_shared<Shape>(*this); }
+std::shared_ptr<TextField> Runtime::makeText() {
+    return std::make_shared<TextField>(*this);
+}
+std::shared_ptr<Shape> Runtime::makeShape() {
+    return std::make_shared<Shape>(*this);
+}
 
 ObjectPtr Runtime::makeFromPlacement(const Placement& pl) {
     ObjectPtr obj;
     switch (pl.kind) {
         case PlacementKind::clip: {
             const ClipSymbol* sym = library_->clip(pl.symbol);
-            if (!sym) fault("no clip symbol '" + pl.symbol + "' (" + pl.where + ")");
+            if (!sym)
+                fault("no clip symbol '" + pl.symbol + "' (" + pl.where + ")");
             obj = std::make_shared<Clip>(*this, sym);  // started by the parent, after it is placed
             break;
         }
@@ -89,7 +95,8 @@ ObjectPtr Runtime::makeFromPlacement(const Placement& pl) {
     obj->visible_ = pl.visible;
     obj->mouseEnabled = pl.mouseEnabled;
     obj->mouseChildren = pl.mouseEnabled;
-    if (pl.color) obj->color_ = *pl.color;
+    if (pl.color)
+        obj->color_ = *pl.color;
     return obj;
 }
 
@@ -101,18 +108,20 @@ void Runtime::bindScript(const std::string& symbol, const std::string& label, Sc
     const ClipSymbol* sym = library_->clip(symbol);
     auto f = sym ? sym->labelFrame(label) : std::nullopt;
     if (!f) {
-        fault("cannot bind a script to '" + symbol + "' label '" + label + "': no such " +
-              (sym ? "label" : "symbol"));
+        fault("cannot bind a script to '" + symbol + "' label '" + label + "': no such " + (sym ? "label" : "symbol"));
         return;
     }
     bindScript(symbol, *f, std::move(fn));
 }
 
-void Runtime::defineCall(const std::string& name, ScriptFn fn) { calls_[name] = std::move(fn); }
+void Runtime::defineCall(const std::string& name, ScriptFn fn) {
+    calls_[name] = std::move(fn);
+}
 
 const std::vector<ScriptFn>* Runtime::boundScripts(const std::string& symbol, int frame) const {
     auto s = bound_.find(symbol);
-    if (s == bound_.end()) return nullptr;
+    if (s == bound_.end())
+        return nullptr;
     auto f = s->second.find(frame);
     return f == s->second.end() ? nullptr : &f->second;
 }
@@ -130,7 +139,8 @@ void Runtime::tick() {
     advanceTimelines();
     runTweens();
     for (auto& h : listed) {
-        if (!h->removed) (*h->fn)();
+        if (!h->removed)
+            (*h->fn)();
     }
 }
 
@@ -140,23 +150,29 @@ void Runtime::advanceTimelines() {
     // Pre-order, in child order; clips made during the advance start on their frame 1 and move next tick.
     std::vector<ObjectPtr> order;
     auto walk = [&](auto&& self, const ObjectPtr& o) -> void {
-        if (o->kind() == DisplayObject::Kind::clip) clips.push_back(std::static_pointer_cast<Clip>(o));
-        for (auto& c : o->children()) self(self, c);
+        if (o->kind() == DisplayObject::Kind::clip)
+            clips.push_back(std::static_pointer_cast<Clip>(o));
+        for (auto& c : o->children())
+            self(self, c);
     };
     walk(walk, stage_);
     for (auto& c : clips) {
-        if (c->onStage()) c->advance();
+        if (c->onStage())
+            c->advance();
     }
 }
 
 void Runtime::addFrameHandler(const std::string& name, std::function<void()> fn) {
-    if (hasFrameHandler(name)) return;
-    handlers_.push_back(std::make_shared<Handler>(Handler{name, std::make_shared<std::function<void()>>(std::move(fn))}));
+    if (hasFrameHandler(name))
+        return;
+    handlers_.push_back(
+        std::make_shared<Handler>(Handler{name, std::make_shared<std::function<void()>>(std::move(fn))}));
 }
 
 void Runtime::removeFrameHandler(const std::string& name) {
     auto it = std::find_if(handlers_.begin(), handlers_.end(), [&](auto& h) { return h->name == name; });
-    if (it == handlers_.end()) return;
+    if (it == handlers_.end())
+        return;
     (*it)->removed = true;
     handlers_.erase(it);
 }
@@ -167,14 +183,16 @@ bool Runtime::hasFrameHandler(const std::string& name) const {
 
 std::vector<std::string> Runtime::frameHandlerNames() const {
     std::vector<std::string> names;
-    for (auto& h : handlers_) names.push_back(h->name);
+    for (auto& h : handlers_)
+        names.push_back(h->name);
     return names;
 }
 
 // ---- clock and interval timers
 
 void Runtime::advanceClock(double ms) {
-    if (ms > 0) clockMs_ += ms;
+    if (ms > 0)
+        clockMs_ += ms;
     runIntervals();
 }
 
@@ -183,7 +201,8 @@ void Runtime::runIntervals() {
     for (;;) {
         auto due = std::min_element(intervals_.begin(), intervals_.end(),
                                     [](const Interval& a, const Interval& b) { return a.due < b.due; });
-        if (due == intervals_.end() || due->due > clockMs_) return;
+        if (due == intervals_.end() || due->due > clockMs_)
+            return;
         std::uint32_t id = due->id;
         auto fn = due->fn;
         due->due += due->every;
@@ -250,7 +269,8 @@ void Runtime::tween(DisplayObject& obj, Prop prop, double to, int frames, Ease e
     std::erase_if(tweens_, [&](const Tween& t) { return t.obj.lock().get() == &obj && t.prop == prop; });
     if (frames <= 0) {
         setProp(obj, prop, to);
-        if (done) done();
+        if (done)
+            done();
         return;
     }
     tweens_.push_back({obj.weak_from_this(), prop, getProp(obj, prop), to, frames, 0, ease, std::move(done)});
@@ -266,17 +286,20 @@ void Runtime::runTweens() {
     tweens_.clear();
     for (auto& t : running) {
         auto obj = t.obj.lock();
-        if (!obj) continue;
+        if (!obj)
+            continue;
         ++t.done;
         double k = applyEase(t.ease == Ease::step ? Ease::linear : t.ease, double(t.done) / t.frames);
         setProp(*obj, t.prop, t.from + (t.to - t.from) * k);
         if (t.done >= t.frames) {
-            if (t.onDone) finished.push_back(std::move(t.onDone));
+            if (t.onDone)
+                finished.push_back(std::move(t.onDone));
         } else {
             tweens_.push_back(std::move(t));
         }
     }
-    for (auto& f : finished) f();
+    for (auto& f : finished)
+        f();
 }
 
 // ---- input
@@ -284,18 +307,22 @@ void Runtime::runTweens() {
 namespace {
 
 DisplayObject* hitInput(DisplayObject& o, const Matrix& m, Point p) {
-    if (!o.visible()) return nullptr;
+    if (!o.visible())
+        return nullptr;
     const auto& kids = o.children();
     for (std::size_t i = kids.size(); i-- > 0;) {
         DisplayObject& c = *kids[i];
         if (DisplayObject* r = hitInput(c, m * c.localMatrix(), p)) {
-            if (o.mouseChildren) return r;
+            if (o.mouseChildren)
+                return r;
             return o.mouseEnabled ? &o : nullptr;
         }
     }
-    if (!o.mouseEnabled) return nullptr;
+    if (!o.mouseEnabled)
+        return nullptr;
     auto inv = m.inverse();
-    if (inv && o.contentPaints(inv->apply(p))) return &o;
+    if (inv && o.contentPaints(inv->apply(p)))
+        return &o;
     return nullptr;
 }
 
@@ -304,29 +331,35 @@ DisplayObject* hitInput(DisplayObject& o, const Matrix& m, Point p) {
 DisplayObject* Runtime::objectUnder(Point p) {
     for (std::size_t i = stage_->children().size(); i-- > 0;) {
         DisplayObject& c = *stage_->children()[i];
-        if (DisplayObject* r = hitInput(c, c.localMatrix(), p)) return r;
+        if (DisplayObject* r = hitInput(c, c.localMatrix(), p))
+            return r;
     }
     return nullptr;
 }
 
 void Runtime::bubble(Event& e, DisplayObject* target) {
     std::vector<ObjectPtr> chain;
-    for (DisplayObject* o = target ? target : stage_.get(); o; o = o->parent()) chain.push_back(o->shared_from_this());
+    for (DisplayObject* o = target ? target : stage_.get(); o; o = o->parent())
+        chain.push_back(o->shared_from_this());
     // Objects that have left the stage no longer hear presses; the stage is always last.
-    if (chain.back().get() != stage_.get()) chain = {stage_};
+    if (chain.back().get() != stage_.get())
+        chain = {stage_};
     e.target = chain.front().get();
     for (auto& o : chain) {
         o->dispatch(e);
-        if (e.stopped) break;
+        if (e.stopped)
+            break;
     }
 }
 
 void Runtime::updateHover(Point p) {
     std::vector<ObjectPtr> now;
-    for (DisplayObject* o = objectUnder(p); o && o != stage_.get(); o = o->parent()) now.push_back(o->shared_from_this());
+    for (DisplayObject* o = objectUnder(p); o && o != stage_.get(); o = o->parent())
+        now.push_back(o->shared_from_this());
     std::vector<ObjectPtr> before;
     for (auto& w : hovered_) {
-        if (auto o = w.lock()) before.push_back(o);
+        if (auto o = w.lock())
+            before.push_back(o);
     }
     auto contains = [](const std::vector<ObjectPtr>& v, const ObjectPtr& o) {
         return std::find(v.begin(), v.end(), o) != v.end();
@@ -346,7 +379,8 @@ void Runtime::updateHover(Point p) {
         }
     }
     hovered_.clear();
-    for (auto& o : now) hovered_.push_back(o);
+    for (auto& o : now)
+        hovered_.push_back(o);
 }
 
 void Runtime::pointerDown(Point p, int finger) {
@@ -397,19 +431,22 @@ void Runtime::wheel(Point p, double steps) {
 void Runtime::touchBegin(Point p, int finger) {
     Event e{EventType::touchBegin, p, finger};
     bubble(e, objectUnder(p));
-    if (touchMode) pointerDown(p, finger);
+    if (touchMode)
+        pointerDown(p, finger);
 }
 
 void Runtime::touchMove(Point p, int finger) {
     Event e{EventType::touchMove, p, finger};
     bubble(e, objectUnder(p));
-    if (touchMode) pointerMove(p, finger);
+    if (touchMode)
+        pointerMove(p, finger);
 }
 
 void Runtime::touchEnd(Point p, int finger) {
     Event e{EventType::touchEnd, p, finger};
     bubble(e, objectUnder(p));
-    if (touchMode) pointerUp(p, finger);
+    if (touchMode)
+        pointerUp(p, finger);
 }
 
 void Runtime::keyDown(KeyCode k) {
@@ -435,7 +472,9 @@ double Runtime::random() {
     return static_cast<double>(rng_() >> 11) * 0x1.0p-53;
 }
 
-int Runtime::randomInt(int lo, int hi) { return wholeRandom(random(), lo, hi); }
+int Runtime::randomInt(int lo, int hi) {
+    return wholeRandom(random(), lo, hi);
+}
 
 void Runtime::trace(const std::string& line) {
     if (traceSink) {
@@ -451,7 +490,8 @@ void Runtime::fault(const std::string& what) {
 }
 
 Clip& Runtime::sinkClip() {
-    if (!sinkClip_) sinkClip_ = std::make_shared<Clip>(*this, nullptr);
+    if (!sinkClip_)
+        sinkClip_ = std::make_shared<Clip>(*this, nullptr);
     // Whatever the last caller left on it is wiped, so one missing child never leaks into another.
     Clip& s = *sinkClip_;
     s.pose_ = {};
@@ -464,7 +504,8 @@ Clip& Runtime::sinkClip() {
 }
 
 TextField& Runtime::sinkText() {
-    if (!sinkText_) sinkText_ = std::make_shared<TextField>(*this);
+    if (!sinkText_)
+        sinkText_ = std::make_shared<TextField>(*this);
     sinkText_->setText("");
     sinkText_->listeners_.clear();
     return *sinkText_;
@@ -477,11 +518,13 @@ void Runtime::render(Renderer& r) {
 }
 
 void Runtime::renderObject(Renderer& r, const DisplayObject& o, const Matrix& parentM, const ColorTransform& parentCt) {
-    if (!o.visible()) return;
+    if (!o.visible())
+        return;
     Matrix m = &o == stage_.get() ? parentM : parentM * o.localMatrix();
     ColorTransform ct = parentCt * o.colorTransform();
     ct.am *= o.alpha();
-    if (ct.am <= 0 && ct.ao <= 0) return;
+    if (ct.am <= 0 && ct.ao <= 0)
+        return;
     switch (o.kind()) {
         case DisplayObject::Kind::picture:
             r.drawPicture(static_cast<const Picture&>(o), m, ct);
@@ -490,7 +533,8 @@ void Runtime::renderObject(Renderer& r, const DisplayObject& o, const Matrix& pa
             r.drawStrip(static_cast<const Strip&>(o), m, ct);
             break;
         case DisplayObject::Kind::shape:
-            if (static_cast<const Shape&>(o).fill) r.drawShape(static_cast<const Shape&>(o), m, ct);
+            if (static_cast<const Shape&>(o).fill)
+                r.drawShape(static_cast<const Shape&>(o), m, ct);
             break;
         case DisplayObject::Kind::text:
             r.drawText(static_cast<const TextField&>(o), m, ct);
@@ -498,7 +542,8 @@ void Runtime::renderObject(Renderer& r, const DisplayObject& o, const Matrix& pa
         default:
             break;
     }
-    for (auto& c : o.children()) renderObject(r, *c, m, ct);
+    for (auto& c : o.children())
+        renderObject(r, *c, m, ct);
 }
 
 }  // namespace qm::rt

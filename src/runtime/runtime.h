@@ -23,7 +23,7 @@ using ScriptFn = std::function<void(Clip&)>;
 
 // Draws what the traversal hands it; the platform implements it.
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
     virtual void drawPicture(const Picture& p, const Matrix& m, const ColorTransform& ct) = 0;
     virtual void drawStrip(const Strip& s, const Matrix& m, const ColorTransform& ct) = 0;
@@ -32,7 +32,7 @@ public:
 };
 
 class Runtime {
-public:
+  public:
     explicit Runtime(std::shared_ptr<const Library> lib, Services services = {}, std::uint64_t seed = 1);
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -120,7 +120,7 @@ public:
     Clip& sinkClip();
     TextField& sinkText();
 
-private:
+  private:
     std::shared_ptr<const Library> library_;
     Services services_;
     ObjectPtr stage_;
@@ -173,6 +173,8 @@ private:
 };
 
 // Random whole number from lo to hi as the game draws it: floor(u * (hi - lo + 1)) + lo.
-inline int wholeRandom(double u, int lo, int hi) { return static_cast<int>(u * (hi - lo + 1)) + lo; }
+inline int wholeRandom(double u, int lo, int hi) {
+    return static_cast<int>(u * (hi - lo + 1)) + lo;
+}
 
 }  // namespace qm::rt

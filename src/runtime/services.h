@@ -15,7 +15,7 @@ namespace qm::rt {
 
 // Sizes and shapes of pictures, for bounds and the shape-accurate hit test.
 class ArtSource {
-public:
+  public:
     virtual ~ArtSource() = default;
     // The picture's box in its own stage-px coordinates, registration point at (0, 0).
     virtual Rect pictureBounds(const PictureSymbol& pic) = 0;
@@ -25,7 +25,7 @@ public:
 
 // Lays out text the way the screen will show it.
 class TextEngine {
-public:
+  public:
     virtual ~TextEngine() = default;
     struct Layout {
         std::vector<std::string> lines;  // the text of each wrapped line, as UTF-8, breaks included
@@ -37,7 +37,7 @@ public:
 using SoundHandle = std::uint32_t;  // 0 is the silent handle: stopping it or setting its volume does nothing
 
 class SoundSystem {
-public:
+  public:
     virtual ~SoundSystem() = default;
     enum class Kind : std::uint8_t { music, effect };
     virtual bool has(const std::string& symbol) const = 0;
@@ -50,7 +50,7 @@ public:
 
 // A persistent record of named numbers. Writes change the copy in memory; flush makes them durable.
 class Store {
-public:
+  public:
     virtual ~Store() = default;
     virtual bool open(const std::string& name) = 0;
     virtual std::optional<double> get(const std::string& key) const = 0;
@@ -60,14 +60,14 @@ public:
 };
 
 class Links {
-public:
+  public:
     virtual ~Links() = default;
     virtual bool open(const std::string& url) = 0;  // false for anything but http and https links
 };
 
 // Interstitial adverts. The events arrive through the callback, on the game's thread, between frames.
 class Adverts {
-public:
+  public:
     virtual ~Adverts() = default;
     enum class Event : std::uint8_t { initialized, loaded, error, shown, failedToShow, dismissed };
     virtual bool supported() = 0;
@@ -82,7 +82,7 @@ enum class Quality : std::uint8_t { low = 1, medium = 2 };
 
 // The application around the game: window, frame rate, quality, quitting.
 class Host {
-public:
+  public:
     virtual ~Host() = default;
     virtual void setFrameRate(int fps) = 0;  // 30, 60, or 0 to sleep until something happens
     virtual int frameRate() const = 0;

@@ -25,13 +25,16 @@ double applyEase(Ease e, double t) {
 Rect ShapePart::bounds() const {
     switch (kind) {
         case Kind::rect:
-            if (points.size() < 2) return {};
+            if (points.size() < 2)
+                return {};
             return {points[0].x, points[0].y, points[1].x, points[1].y};
         case Kind::ellipse:
-            if (points.size() < 2) return {};
+            if (points.size() < 2)
+                return {};
             return {points[0].x - points[1].x, points[0].y - points[1].y, 2 * points[1].x, 2 * points[1].y};
         case Kind::polygon: {
-            if (points.empty()) return {};
+            if (points.empty())
+                return {};
             double x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
             for (auto& p : points) {
                 x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
@@ -47,7 +50,8 @@ bool ShapePart::contains(Point p) const {
         case Kind::rect:
             return bounds().contains(p);
         case Kind::ellipse: {
-            if (points.size() < 2 || !(points[1].x > 0) || !(points[1].y > 0)) return false;
+            if (points.size() < 2 || !(points[1].x > 0) || !(points[1].y > 0))
+                return false;
             double dx = (p.x - points[0].x) / points[1].x, dy = (p.y - points[0].y) / points[1].y;
             return dx * dx + dy * dy <= 1;
         }
@@ -56,7 +60,8 @@ bool ShapePart::contains(Point p) const {
             bool in = false;
             for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
                 const Point &a = points[i], &b = points[j];
-                if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
+                if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+                    in = !in;
             }
             return in;
         }
@@ -66,18 +71,22 @@ bool ShapePart::contains(Point p) const {
 
 const Key* Placement::keyAt(int frame) const {
     for (auto& k : keys) {
-        if (k.frame == frame) return &k;
+        if (k.frame == frame)
+            return &k;
     }
     return nullptr;
 }
 
 Pose Placement::poseAt(int frame) const {
-    if (keys.empty()) return {};
+    if (keys.empty())
+        return {};
     // The last key at or before the frame, and the one after it.
     auto next = std::upper_bound(keys.begin(), keys.end(), frame, [](int f, const Key& k) { return f < k.frame; });
-    if (next == keys.begin()) return keys.front().pose;
+    if (next == keys.begin())
+        return keys.front().pose;
     const Key& k0 = *(next - 1);
-    if (next == keys.end() || k0.ease == Ease::step || next->frame == k0.frame) return k0.pose;
+    if (next == keys.end() || k0.ease == Ease::step || next->frame == k0.frame)
+        return k0.pose;
     const Key& k1 = *next;
     double t = applyEase(k0.ease, double(frame - k0.frame) / double(k1.frame - k0.frame));
     auto mix = [t](double a, double b) { return a + (b - a) * t; };
@@ -93,7 +102,8 @@ Pose Placement::poseAt(int frame) const {
 
 std::optional<int> ClipSymbol::labelFrame(const std::string& label) const {
     for (auto& l : labels) {
-        if (l.name == label) return l.frame;
+        if (l.name == label)
+            return l.frame;
     }
     return std::nullopt;
 }
@@ -102,7 +112,8 @@ std::string ClipSymbol::currentLabel(int frame) const {
     std::string best;
     int bestFrame = 0;
     for (auto& l : labels) {
-        if (l.frame <= frame && l.frame >= bestFrame) best = l.name, bestFrame = l.frame;
+        if (l.frame <= frame && l.frame >= bestFrame)
+            best = l.name, bestFrame = l.frame;
     }
     return best;
 }

@@ -42,8 +42,8 @@ struct ShapePart {
 
 struct TextFormat {
     std::string font = "M PLUS 1";  // a font family name
-    double size = 20;                // px
-    unsigned color = 0xffffff;       // 0xRRGGBB
+    double size = 20;               // px
+    unsigned color = 0xffffff;      // 0xRRGGBB
     bool bold = false;
     double leading = 0;        // extra px between lines
     double letterSpacing = 0;  // extra px between characters
@@ -95,7 +95,7 @@ struct Label {
 struct ClipSymbol {
     std::string name;
     int frames = 1;
-    std::vector<Label> labels;  // in frame order
+    std::vector<Label> labels;          // in frame order
     std::vector<Placement> placements;  // in depth order, bottom first
     std::map<int, std::vector<FrameAction>> actions;
     bool autoplay = true;  // a new instance plays from frame 1 unless its frame 1 says otherwise
@@ -120,7 +120,8 @@ struct PictureSymbol {
 struct Library {
     std::map<std::string, std::shared_ptr<const ClipSymbol>> clips;
     std::map<std::string, std::shared_ptr<const PictureSymbol>> pictures;
-    std::map<std::string, std::string> sounds;  // symbol to file path
+    std::map<std::string, std::string> sounds;               // symbol to file path
+    std::map<std::string, std::vector<std::string>> tables;  // content tables: rows of text, by name
 
     const ClipSymbol* clip(const std::string& name) const;
     const PictureSymbol* picture(const std::string& name) const;

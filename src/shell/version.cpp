@@ -2,6 +2,8 @@
 
 namespace qm::game {
 
-const char* version() { return "0.1.0"; }
+const char* version() {
+    return "0.1.0";
+}
 
 }  // namespace qm::game

@@ -15,20 +15,24 @@ namespace {
 namespace fs = std::filesystem;
 
 class LoaderTest : public ::testing::Test {
-protected:
+  protected:
     fs::path dir;
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("qm-loader-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() /
+              ("qm-loader-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
-        std::ofstream(dir / "p.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><g id="a"><rect width="10" height="10"/></g></svg>)";
+        std::ofstream(dir / "p.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><g id="a"><rect width="10" height="10"/></g></svg>)";
     }
     void TearDown() override { fs::remove_all(dir); }
     void write(const std::string& name, const std::string& body) {
         std::ofstream(dir / name) << "<library>\n" << body << "\n</library>\n";
     }
-    std::shared_ptr<const rt::Library> load(std::string& error) { return platform::loadLibrary(dir, dir / "built", error); }
+    std::shared_ptr<const rt::Library> load(std::string& error) {
+        return platform::loadLibrary(dir, dir / "built", error);
+    }
 };
 
 TEST_F(LoaderTest, ClipSugarBecomesSpansKeysAndLabels) {
@@ -124,7 +128,8 @@ TEST_F(LoaderTest, BrokenFilesNameFileLineAndReason) {
         {"<clip name=\"a\"><place/></clip>", "needs picture= or clip="},
         {"<clip name=\"a\">\n\n<text en=\"x\" ja=\"y\"/></clip>", "a.clip:4: en= and ja= need a clip with lang"},
         {"<clip name=\"a\"><do frame=\"1\" action=\"jump\"/></clip>", "unknown action 'jump'"},
-        {"<clip name=\"a\"><place picture=\"p\" x=\"ten\"/></clip><picture name=\"p\" file=\"p.svg\"/>", "'x' is not a number"},
+        {"<clip name=\"a\"><place picture=\"p\" x=\"ten\"/></clip><picture name=\"p\" file=\"p.svg\"/>",
+         "'x' is not a number"},
         {"<clip name=\"a\"/><clip name=\"a\"/>", "clip 'a' is already defined"},
         {"<clip name=\"a\"><frame n=\"missing\"/></clip>", "no label 'missing'"},
         {"<clip name=\"a\"", "a.clip:"},

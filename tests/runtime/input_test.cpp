@@ -12,7 +12,7 @@ namespace {
 using rt::EventType;
 
 class InputTest : public RuntimeTest {
-protected:
+  protected:
     void SetUp() override {
         build.picture("box");  // paints 0..10 x 0..10 around its registration point
         art.boxes["box"] = {0, 0, 10, 10};
@@ -49,7 +49,8 @@ TEST_F(InputTest, HitTestsHonourNestedTransformsAndIgnoreVisibility) {
     for (auto& c : cases) {
         holder->setScaleX(2 * c.scaleX);
         holder->setRotation(c.rotation);
-        EXPECT_EQ(b->hitTestPoint(c.px, c.py, true), c.hit) << c.scaleX << " " << c.rotation << " " << c.px << "," << c.py;
+        EXPECT_EQ(b->hitTestPoint(c.px, c.py, true), c.hit)
+            << c.scaleX << " " << c.rotation << " " << c.px << "," << c.py;
         EXPECT_EQ(b->hitTestPoint(c.px, c.py, false), c.hit);
     }
     holder->setScaleX(2);
@@ -72,9 +73,11 @@ TEST_F(InputTest, APressGoesToTheTopmostShownTargetThenItsParentsThenTheStage) {
     under->name = "under";
     auto over = box(*panel, 0, 0);
     over->name = "over";
-    for (rt::DisplayObject* o : {static_cast<rt::DisplayObject*>(under.get()), static_cast<rt::DisplayObject*>(over.get()),
-                                 static_cast<rt::DisplayObject*>(panel.get()), &rt->stage()}) {
-        o->listen(EventType::pointerDown, "log", [&log, o](rt::Event& e) { log.push_back(o->name + "<" + e.target->name); });
+    for (rt::DisplayObject* o :
+         {static_cast<rt::DisplayObject*>(under.get()), static_cast<rt::DisplayObject*>(over.get()),
+          static_cast<rt::DisplayObject*>(panel.get()), &rt->stage()}) {
+        o->listen(EventType::pointerDown, "log",
+                  [&log, o](rt::Event& e) { log.push_back(o->name + "<" + e.target->name); });
     }
     rt->pointerDown({5, 5});
     EXPECT_EQ(log, (std::vector<std::string>{"over<over", "panel<over", "stage<over"}));
@@ -109,7 +112,9 @@ TEST_F(InputTest, APressGoesToTheTopmostShownTargetThenItsParentsThenTheStage) {
 TEST_F(InputTest, TouchesAlsoPressInTouchModeAndRollOutIsAnEvent) {
     auto b = box(rt->stage(), 0, 0);
     std::vector<std::string> log;
-    auto note = [&log](const char* what) { return [&log, what](rt::Event& e) { log.push_back(what + std::to_string(e.finger)); }; };
+    auto note = [&log](const char* what) {
+        return [&log, what](rt::Event& e) { log.push_back(what + std::to_string(e.finger)); };
+    };
     b->listen(EventType::touchBegin, "t", note("touch"));
     b->listen(EventType::pointerDown, "p", note("press"));
     b->listen(EventType::rollOut, "o", note("out"));
@@ -145,7 +150,8 @@ TEST_F(InputTest, TheIntervalTimerCanTickSeveralTimesAFrameAndStopsFromItsOwnTic
     int ticks = 0;
     std::uint32_t id = 0;
     id = rt->setInterval(10, [&] {
-        if (++ticks == 5) rt->clearInterval(id);
+        if (++ticks == 5)
+            rt->clearInterval(id);
     });
     rt->advanceClock(33.3);
     EXPECT_EQ(ticks, 3);
@@ -157,11 +163,14 @@ TEST_F(InputTest, TheIntervalTimerCanTickSeveralTimesAFrameAndStopsFromItsOwnTic
 TEST_F(InputTest, OneSeedGivesOneSequence) {
     rt->seed(7);
     std::vector<double> a, b;
-    for (int i = 0; i < 5; ++i) a.push_back(rt->random());
+    for (int i = 0; i < 5; ++i)
+        a.push_back(rt->random());
     rt->seed(7);
-    for (int i = 0; i < 5; ++i) b.push_back(rt->random());
+    for (int i = 0; i < 5; ++i)
+        b.push_back(rt->random());
     EXPECT_EQ(a, b);
-    for (double u : a) EXPECT_TRUE(u >= 0 && u < 1);
+    for (double u : a)
+        EXPECT_TRUE(u >= 0 && u < 1);
     EXPECT_EQ(rt::wholeRandom(0.999999, 1, 5), 5);
     EXPECT_EQ(rt::wholeRandom(0.0, 1, 5), 1);
 }
@@ -172,7 +181,8 @@ TEST_F(InputTest, TweensMoveAPropertyOverFrames) {
     rt->tween(*b, rt::Runtime::Prop::x, 100, 4, rt::Ease::linear, [&] { done = true; });
     rt->tick();
     EXPECT_DOUBLE_EQ(b->x(), 25);
-    for (int i = 0; i < 3; ++i) rt->tick();
+    for (int i = 0; i < 3; ++i)
+        rt->tick();
     EXPECT_DOUBLE_EQ(b->x(), 100);
     EXPECT_TRUE(done);
 }

@@ -11,7 +11,7 @@ namespace {
 using rt::Clip;
 
 class TimelineTest : public RuntimeTest {
-protected:
+  protected:
     std::vector<std::string> log;
 
     void SetUp() override {
@@ -72,7 +72,8 @@ TEST_F(TimelineTest, PlayingLoopsFromTheLastFrameAndKeepsSpanChildren) {
     host->play();
     auto* keeper = host->find("keeper");
     keeper->setX(42);  // what code sets on a child lasts while its parent loops within the span
-    for (int i = 0; i < 9; ++i) rt->tick();
+    for (int i = 0; i < 9; ++i)
+        rt->tick();
     EXPECT_EQ(host->currentFrame(), 10);
     rt->tick();
     EXPECT_EQ(host->currentFrame(), 1);
@@ -118,7 +119,8 @@ TEST_F(TimelineTest, AClipCanRemoveItselfFromItsOwnScriptAndHandler) {
     EXPECT_TRUE(weak.expired());
     auto other = onStage("host");
     rt->addFrameHandler("gone", [this] {
-        if (auto* c = rt->stage().find("")) c->removeFromParent();
+        if (auto* c = rt->stage().find(""))
+            c->removeFromParent();
         rt->removeFrameHandler("gone");
     });
     other.reset();

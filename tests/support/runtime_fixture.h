@@ -14,7 +14,7 @@ namespace qm::test {
 
 // Every picture paints a box given by its name's entry, in its own coordinates.
 class BoxArt : public rt::ArtSource {
-public:
+  public:
     std::map<std::string, rt::Rect> boxes;
     rt::Rect pictureBounds(const rt::PictureSymbol& pic) override {
         auto it = boxes.find(pic.name);
@@ -56,7 +56,7 @@ struct LibraryBuilder {
 };
 
 class RuntimeTest : public ::testing::Test {
-protected:
+  protected:
     LibraryBuilder build;
     BoxArt art;
     std::unique_ptr<rt::Runtime> rt;
@@ -71,7 +71,8 @@ protected:
     }
     void TearDown() override {
         if (rt && !expectFaults) {
-            for (auto& f : rt->faults()) ADD_FAILURE() << "unexpected fault: " << f;
+            for (auto& f : rt->faults())
+                ADD_FAILURE() << "unexpected fault: " << f;
         }
     }
     bool expectFaults = false;

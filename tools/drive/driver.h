@@ -22,7 +22,7 @@ struct DriverOptions {
 };
 
 class Driver {
-public:
+  public:
     // Null with a reason when the game cannot start.
     static std::unique_ptr<Driver> open(const DriverOptions& opts, std::string& error);
     ~Driver();
@@ -42,7 +42,7 @@ public:
     app::Session& session() { return *session_; }
     rt::DisplayObject& root();
 
-private:
+  private:
     Driver() = default;
     std::unique_ptr<app::Session> session_;
     std::filesystem::path tempDir_;

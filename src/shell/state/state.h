@@ -1,0 +1,21 @@
+#pragma once
+// The whole state of a run, one plain struct per subsystem. Field names are the game's own and are also the
+// names of the save keys and of the driver's values.
+
+#include "shell/state/computer.h"
+#include "shell/state/home.h"
+#include "shell/state/monsters.h"
+#include "shell/state/shell.h"
+#include "shell/state/stage.h"
+
+namespace qm::state {
+
+struct State {
+    ShellState shell;
+    StageState stage;
+    HomeState home;
+    ComputerState computer;
+    MonsterState monsters;
+};
+
+}  // namespace qm::state

@@ -1,0 +1,14 @@
+#pragma once
+// Stage play as the shell sees it: entering the stage screen and leaving it.
+
+namespace qm::game {
+
+class Game;
+
+void enterGameScreen(Game& g);  // the "game" screen's entry script
+void joingame(Game& g);         // enters the chosen stage ("game", or "cutscene" for stage 11)
+void exitmap(Game& g);          // tears the stage down and routes on
+void smalltimer(Game& g);       // the reload hold's end: routes on by the screen it follows
+void gopause(Game& g);          // opens the pause menu when the pause button shows
+
+}  // namespace qm::game

@@ -1,0 +1,11 @@
+// The cutscene screen: its entry, the scene it plays and the road out.
+
+#include "story/presentation/cutscene.h"
+#include "shell/game_root.h"
+
+namespace qm::game {
+
+void enterCutsceneScreen(Game&) {}
+void exitmap2(Game&) {}
+
+}  // namespace qm::game
