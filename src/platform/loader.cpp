@@ -833,7 +833,8 @@ class Builder {
         cb.finish(n);
     }
 
-    // A content table: one row per line; blank lines and lines starting with # are skipped.
+    // A content table: one row per line. Blank lines and comments ("# " or a bare "#") are skipped, so a row
+    // may itself start with #, as hashtags do.
     void table(const fs::path& p) {
         std::string name = p.stem().string();
         if (lib.tables.count(name))
@@ -846,7 +847,7 @@ class Builder {
         while (std::getline(in, line)) {
             if (!line.empty() && line.back() == '\r')
                 line.pop_back();
-            if (line.empty() || line[0] == '#')
+            if (line.empty() || (line[0] == '#' && (line.size() == 1 || line[1] == ' ')))
                 continue;
             rows.push_back(line);
         }

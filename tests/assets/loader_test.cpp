@@ -145,11 +145,21 @@ TEST_F(LoaderTest, BrokenFilesNameFileLineAndReason) {
     }
 }
 
+TEST_F(LoaderTest, TablesKeepRowsThatStartWithAHash) {
+    write("a.clip", "");
+    std::ofstream(dir / "tags.table") << "# hashtags of the board\n#NightBell\n\n#\nplain row\n";
+    std::string error;
+    auto lib = load(error);
+    ASSERT_TRUE(lib) << error;
+    EXPECT_EQ(lib->tables.at("tags"), (std::vector<std::string>{"#NightBell", "plain row"}));
+}
+
 // Every clip file the game ships loads, and names only symbols that exist.
 TEST(ShippedAssets, LoadCleanly) {
     std::string error;
     auto lib = platform::loadLibrary("assets", "build/assets", error);
     ASSERT_TRUE(lib) << error;
+    EXPECT_EQ(lib->tables.at("hashtagarray").size(), 85u);
 }
 
 }  // namespace
