@@ -533,7 +533,7 @@ class Builder {
                 std::string file = n.attribute("file").as_string();
                 if (file.empty())
                     f.fail(n, "a picture needs file=");
-                fs::path full = (f.path.parent_path() / file).lexically_normal();
+                fs::path full = fs::absolute(f.path.parent_path() / file).lexically_normal();
                 if (!fs::exists(full))
                     f.fail(n, "no picture file " + full.string());
                 pic->file = full.string();
