@@ -1,6 +1,5 @@
 #include "shell/game.h"
 
-#include "home/home.h"
 #include "shell/shell.h"
 #include "shell/state/fields.h"
 #include "stage/player.h"
@@ -12,18 +11,7 @@ std::shared_ptr<Game> start(rt::Runtime& rt, const Config& config) {
     game->config = config;
     rt.touchMode = config.app == 2;
     bindPlayerRig(*game);
-    if (rt.library().clip("quellmoor")) {
-        makeRoot(*game);
-    } else {
-        // While the root's art is being drawn: the showcase alone.
-        game->root = rt.makeEmptyClip();
-        game->root->name = "root";
-        rt.stage().addChild(game->root);
-        auto showcase = rt.makeClip("showcase");
-        showcase->name = "showcase";
-        game->root->addChild(showcase);
-        enterTitleScreen(*game);
-    }
+    makeRoot(*game);
     return game;
 }
 

@@ -91,6 +91,7 @@ void bootScreen(Game& g, rt::Clip& root) {
     g.root = std::static_pointer_cast<rt::Clip>(root.shared_from_this());
     setQuality(g, rt::Quality::low);
     setFrameRate(g, 30);
+    addTransitionBlocker(g);
     playTransition(g, "fadein");
     rt::Clip& top = g.clip("topblack");
     top.mouseEnabled = false;

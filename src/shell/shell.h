@@ -39,6 +39,7 @@ std::vector<std::string> saveKeys(Game& g);  // the record's keys, in the order 
 
 // Transition, tint, particles
 void playTransition(Game& g, const std::string& label);
+void addTransitionBlocker(Game& g);  // the transition's hit area, made once at start-up
 void tintColor(rt::DisplayObject& clip, unsigned rgb, double strength);
 void addParticles(Game& g);
 void removeParticles(Game& g);

@@ -16,6 +16,7 @@ constexpr const char* kTransition = "fadeanni";
 constexpr int kWaveOutCovered = 83;
 constexpr int kWaveInCovered = 104;
 constexpr int kMemoryCovered = 165;
+constexpr int kRest = 2;
 
 using state::Screen;
 
@@ -45,17 +46,41 @@ void memoryCovered(Game& g, rt::Clip& trans) {
     }
 }
 
+// While "memory" and the two waves play, the transition takes every press; the others let presses through.
+bool takesPresses(const std::string& label) {
+    return label == "memory" || label == "wavein" || label == "waveout";
+}
+
+void setTakesPresses(rt::DisplayObject& trans, bool on) {
+    trans.mouseEnabled = on;
+    trans.mouseChildren = false;
+}
+
 }  // namespace
+
+void addTransitionBlocker(Game& g) {
+    rt::Clip& trans = g.clip("trans");
+    if (trans.find("blocker"))
+        return;
+    auto blocker = g.rt.makeShape();
+    blocker->name = "blocker";
+    blocker->addRect(-40, -40, rt::kStageWidth + 80, rt::kStageHeight + 80);  // a hit area that draws nothing
+    trans.addChild(blocker);
+    setTakesPresses(trans, false);
+}
 
 void registerTransition(Game& g) {
     Game* gp = &g;
     g.rt.bindScript(kTransition, kWaveOutCovered, [gp](rt::Clip&) { waveOutCovered(*gp); });
     g.rt.bindScript(kTransition, kWaveInCovered, [gp](rt::Clip&) { waveInCovered(*gp); });
     g.rt.bindScript(kTransition, kMemoryCovered, [gp](rt::Clip& c) { memoryCovered(*gp, c); });
+    g.rt.bindScript(kTransition, kRest, [](rt::Clip& c) { setTakesPresses(c, false); });
 }
 
 void playTransition(Game& g, const std::string& label) {
-    g.clip("trans").gotoAndPlay(label);
+    rt::Clip& trans = g.clip("trans");
+    setTakesPresses(trans, takesPresses(label));
+    trans.gotoAndPlay(label);
 }
 
 }  // namespace qm::game

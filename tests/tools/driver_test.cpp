@@ -24,17 +24,18 @@ TEST(Driver, RunsAScriptAndPrintsValues) {
     std::istringstream script(
         "# a comment\n"
         "frames 3\n"
-        "set showcase.x 12.5\n"
-        "print showcase.x showcase.visible showcase.frame\n"
+        "set trans.x 12.5\n"
+        "print trans.x trans.visible mapx\n"
         "key tap Space\n"
         "pointer down 10 10 1\n"
         "pointer up 10 10 1\n"
         "press 480 270\n"
         "focus lost\n"
         "focus regained\n"
+        "until mapx 3 300\n"
         "until showcase.frame 10 300\n");
     ASSERT_TRUE(d->run(script, out, error)) << error;
-    EXPECT_EQ(out.str().substr(0, out.str().find("showcase.frame")), "showcase.x=12.5\nshowcase.visible=1\n");
+    EXPECT_EQ(out.str(), "trans.x=12.5\ntrans.visible=1\nmapx=1\n");
 }
 
 TEST(Driver, BadLinesAndFailedWaitsSayWhere) {
@@ -44,10 +45,10 @@ TEST(Driver, BadLinesAndFailedWaitsSayWhere) {
     } cases[] = {
         {"frames 1\nfly away\n", "t:2: unknown command 'fly'"},
         {"key down Hyper\n", "t:1: unknown key"},
-        {"until showcase.frame 999999 5\n", "after 5 frames"},
+        {"until trans.frame 999999 5\n", "after 5 frames"},
         {"print nosuchfield\n", "no value named 'nosuchfield'"},
         {"press nowhere.at.all\n", "no clip 'nowhere.at.all'"},
-        {"play showcase nolabel\n", "has no label 'nolabel'"},
+        {"play trans nolabel\n", "has no label 'nolabel'"},
         {"frames -2\n", "frames needs a count"},
     };
     for (auto& c : cases) {
@@ -80,7 +81,7 @@ TEST(Driver, TheSameSeedAndScriptGiveTheSameRun) {
         ASSERT_TRUE(d);
         std::ostringstream out;
         std::string error;
-        std::istringstream script("frames 40\nprint showcase.frame\n");
+        std::istringstream script("frames 80\nprint trans.frame mapx showcase.frame\n");
         ASSERT_TRUE(d->run(script, out, error)) << error;
         out << d->runtime().random();
         o = out.str();

@@ -1,0 +1,112 @@
+// The transition, the reload hold, particles, tints and the content tables.
+
+#include <algorithm>
+#include <numeric>
+#include <set>
+
+#include "support/shell_fixture.h"
+
+namespace qm::test {
+namespace {
+
+class ServicesTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        boot();
+        ASSERT_TRUE(toTitle());
+    }
+};
+
+TEST_F(ServicesTest, TheLastLabelPlayedWinsAndMemoryHoldsCovered) {
+    rt::Clip& trans = g().clip("trans");
+    game::playTransition(g(), "fadein");
+    frames(3);
+    game::playTransition(g(), "white");
+    EXPECT_EQ(trans.currentLabel(), "white");
+    frames(60);
+    EXPECT_EQ(trans.currentFrame(), 2) << "back at rest";
+    game::playTransition(g(), "memory");
+    frames(40);
+    EXPECT_EQ(trans.currentFrame(), 165) << "held covered until the next label";
+    game::playTransition(g(), "quick");
+    frames(30);
+    EXPECT_EQ(trans.currentFrame(), 2);
+    game::playTransition(g(), "longfadeout");
+    frames(80);
+    EXPECT_EQ(trans.currentFrame(), 226);
+    trans.gotoAndStop(1);
+    EXPECT_EQ(trans.currentFrame(), 2) << "frame 1 rests it at once";
+}
+
+TEST_F(ServicesTest, TheReloadHoldKeepsTheScreenCodeForFiveFrames) {
+    g().shell.mapx = state::Screen::stage;
+    game::gotoScreen(g(), "reload");
+    for (int i = 0; i < 4; ++i) {
+        frames(1);
+        EXPECT_TRUE(rt->hasFrameHandler("smalltimerevent"));
+        EXPECT_EQ(g().shell.mapx, state::Screen::stage);
+    }
+    frames(1);
+    EXPECT_FALSE(rt->hasFrameHandler("smalltimerevent"));
+    EXPECT_EQ(g().shell.smltimer, 0);
+}
+
+TEST_F(ServicesTest, ParticleSetsFollowTheStageKind) {
+    g().shell.mapx = state::Screen::stage;
+    g().stage.dropstage = "rabi";
+    g().stage.difficulty = 1;
+    game::addParticles(g());
+    ASSERT_EQ(g().particleVect.size(), 70u);
+    for (auto& p : g().particleVect) {
+        EXPECT_EQ(p.clip->currentFrame(), 8);
+        EXPECT_TRUE(p.clip->scaleX() >= 1.4 && p.clip->scaleX() < 3.0);
+        EXPECT_TRUE(p.ySpeed >= -6 && p.ySpeed < -1);
+    }
+    EXPECT_EQ(g().container->parent(), g().root.get());
+    g().shell.pause = 2;
+    double y = g().particleVect[0].clip->y();
+    frames(1);
+    EXPECT_LT(g().particleVect[0].clip->y(), y) << "particles drift while paused";
+    game::removeParticles(g());
+    EXPECT_TRUE(g().particleVect.empty());
+    EXPECT_EQ(g().container->parent(), nullptr);
+    g().stage.difficulty = 2;
+    game::addParticles(g());
+    EXPECT_EQ(g().particleVect.front().clip->currentFrame(), 3);
+    game::removeParticles(g());
+}
+
+TEST_F(ServicesTest, ATintReplacesTheColourAndOpacity) {
+    rt::Clip& c = g().clip("topblack");
+    c.setAlpha(0.3);
+    game::tintColor(c, 0xcc1717, 0.25);
+    EXPECT_DOUBLE_EQ(c.colorTransform().rm, 0.75);
+    EXPECT_DOUBLE_EQ(c.colorTransform().ro, 0xcc * 0.25);
+    game::tintColor(c, 0xcc1717, 0);
+    EXPECT_TRUE(c.colorTransform().identity());
+    EXPECT_DOUBLE_EQ(c.alpha(), 1);
+}
+
+TEST_F(ServicesTest, ShufflesKeepEveryRowOnce) {
+    auto& t = g().tables;
+    for (auto* table : {&t.filearray, &t.filepics, &t.bdoorarray, &t.soularray, &t.goodfilearray[1]}) {
+        std::vector<int> sorted = *table;
+        std::sort(sorted.begin(), sorted.end());
+        std::vector<int> want(sorted.size());
+        std::iota(want.begin(), want.end(), 1);
+        EXPECT_EQ(sorted, want);
+    }
+    EXPECT_TRUE(std::is_sorted(t.goodfilearray[2].begin(), t.goodfilearray[2].end())) << "not shuffled at start-up";
+    EXPECT_EQ(t.notearray.size(), 138u);
+    // Over many shuffles every position of a small table takes every row.
+    std::vector<int> small{1, 2, 3};
+    std::set<std::vector<int>> orders;
+    for (int i = 0; i < 200; ++i) {
+        game::randomizearray(g(), small);
+        orders.insert(small);
+    }
+    EXPECT_EQ(orders.size(), 6u);
+}
+
+}  // namespace
+}  // namespace qm::test
