@@ -14,15 +14,15 @@ struct Options {
     bool headless = false;          // no window: an offscreen target of `width` x `height` (the driver, tests)
     int width = 960, height = 540;  // the window's first size, or the offscreen size
     bool fullScreen = false;
-    bool audio = true;                       // false: no sound device is opened (the game runs silent)
-    std::filesystem::path assetRoot;         // the text assets (assets/)
-    std::filesystem::path builtAssetRoot;    // what the build renders (build/assets/)
-    std::filesystem::path saveDir;           // the folder of the store; empty: the user's data folder
+    bool audio = true;                     // false: no sound device is opened (the game runs silent)
+    std::filesystem::path assetRoot;       // the text assets (assets/)
+    std::filesystem::path builtAssetRoot;  // what the build renders (build/assets/)
+    std::filesystem::path saveDir;         // the folder of the store; empty: the user's data folder
     std::string title = "Quellmoor";
 };
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
     // Null with a one-line reason when there is no display or a library fails to start.
     static std::unique_ptr<Platform> create(const Options& opts, std::string& error);

@@ -11,7 +11,7 @@
 namespace qm::test {
 
 class FakeSound : public rt::SoundSystem {
-public:
+  public:
     struct Play {
         std::string symbol;
         int plays;
@@ -27,20 +27,24 @@ public:
         return played.back().handle;
     }
     void stop(rt::SoundHandle h) override {
-        if (auto* p = find(h)) p->stopped = true;
+        if (auto* p = find(h))
+            p->stopped = true;
     }
     void setVolume(rt::SoundHandle h, double v) override {
-        if (auto* p = find(h)) p->volume = v;
+        if (auto* p = find(h))
+            p->volume = v;
     }
     bool playing(rt::SoundHandle h) const override {
         for (auto& p : played) {
-            if (p.handle == h) return !p.stopped;
+            if (p.handle == h)
+                return !p.stopped;
         }
         return false;
     }
     Play* find(rt::SoundHandle h) {
         for (auto& p : played) {
-            if (p.handle == h) return &p;
+            if (p.handle == h)
+                return &p;
         }
         return nullptr;
     }
@@ -48,7 +52,7 @@ public:
 };
 
 class FakeStore : public rt::Store {
-public:
+  public:
     std::map<std::string, double> memory, durable;
     bool flushWorks = true;
     int flushes = 0;
@@ -58,20 +62,22 @@ public:
     }
     std::optional<double> get(const std::string& key) const override {
         auto it = memory.find(key);
-        if (it == memory.end()) return std::nullopt;
+        if (it == memory.end())
+            return std::nullopt;
         return it->second;
     }
     void set(const std::string& key, double v) override { memory[key] = v; }
     void erase(const std::string& key) override { memory.erase(key); }
     bool flush() override {
         ++flushes;
-        if (flushWorks) durable = memory;
+        if (flushWorks)
+            durable = memory;
         return flushWorks;
     }
 };
 
 class FakeHost : public rt::Host {
-public:
+  public:
     int fps = 30;
     rt::Quality q = rt::Quality::medium;
     bool full = false, quitted = false;

@@ -17,12 +17,13 @@
 namespace qm::test {
 
 class ShellTest : public ::testing::Test {
-protected:
+  protected:
     static std::shared_ptr<const rt::Library> library() {
         static std::shared_ptr<const rt::Library> lib = [] {
             std::string error;
             auto l = platform::loadLibrary("assets", "build/assets", error);
-            if (!l) ADD_FAILURE() << error;
+            if (!l)
+                ADD_FAILURE() << error;
             return l;
         }();
         return lib;
@@ -67,7 +68,8 @@ protected:
     // Runs frames until the root rests on the title screen; false after `limit` frames.
     bool toTitle(int limit = 200) {
         for (int i = 0; i < limit; ++i) {
-            if (g().shell.mapx == state::Screen::title) return true;
+            if (g().shell.mapx == state::Screen::title)
+                return true;
             frames(1);
         }
         return g().shell.mapx == state::Screen::title;
@@ -75,14 +77,16 @@ protected:
 
     bool traced(const std::string& line) const {
         for (auto& t : traces) {
-            if (t == line) return true;
+            if (t == line)
+                return true;
         }
         return false;
     }
 
     void TearDown() override {
         if (rt && !expectFaults) {
-            for (auto& f : rt->faults()) ADD_FAILURE() << "unexpected fault: " << f;
+            for (auto& f : rt->faults())
+                ADD_FAILURE() << "unexpected fault: " << f;
         }
         game.reset();
         rt.reset();
