@@ -180,26 +180,16 @@ void Clip::runScriptsNow(int frame) {
                 case FrameAction::Kind::play:
                     playing_ = true;
                     break;
-                case FrameAction::Kind::gotoAndPlay: {
-                    int f = resolve(a.target);
-                    if (f > 0) {
-                        playing_ = true;
+                case FrameAction::Kind::gotoAndPlay:
+                case FrameAction::Kind::gotoAndStop:
+                    // The clip's own timeline jumps: the parent keeps its say over the clip's frame.
+                    if (int f = resolve(a.target); f > 0) {
+                        playing_ = a.kind == FrameAction::Kind::gotoAndPlay;
                         f = std::clamp(f, 1, totalFrames());
                         if (f != frame_)
                             enterFrame(f, true);
                     }
                     break;
-                }
-                case FrameAction::Kind::gotoAndStop: {
-                    int f = resolve(a.target);
-                    if (f > 0) {
-                        playing_ = false;
-                        f = std::clamp(f, 1, totalFrames());
-                        if (f != frame_)
-                            enterFrame(f, true);
-                    }
-                    break;
-                }
                 case FrameAction::Kind::call:
                     if (const ScriptFn* fn = rt_.call(a.target)) {
                         ScriptFn copy = *fn;

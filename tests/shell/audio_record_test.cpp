@@ -85,10 +85,10 @@ TEST(AudioOnTheMixer, MusicAndOverlappingEffectsSoundAtTheirVolumes) {
     EXPECT_NEAR(soft / loud, 0.5, 0.15) << "step 3 is half the amplitude of step 5";
     EXPECT_LT(silent, 5) << "step 1 is silence";
 
-    double one = effects({state::Sfx::runningsound}, 1.2);
-    double two = effects({state::Sfx::runningsound, state::Sfx::camnoise}, 1.2);
+    double one = effects({state::Sfx::flickerlight}, 1.2);
+    double two = effects({state::Sfx::flickerlight, state::Sfx::camnoise}, 1.2);  // two steady loops
     EXPECT_GT(one, 100);
-    EXPECT_GT(two, one * 1.05) << "two effects started together are both heard";
+    EXPECT_GT(two, one * 1.15) << "two effects started together are both heard";
 }
 
 }  // namespace
