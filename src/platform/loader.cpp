@@ -634,7 +634,9 @@ class Builder {
             std::string tag = n.name();
             if (n.type() != pugi::node_element)
                 continue;
-            if (tag == "clip" || tag == "rig") {
+            if (tag == "clip" && yes(f, n, "extend", false)) {
+                extensions.push_back({&f, n});
+            } else if (tag == "clip" || tag == "rig") {
                 std::string name = n.attribute("name").as_string();
                 claim(f, n, "clip", name);
                 ClipBuilder cb{f, {}, yes(f, n, "lang", false)};
@@ -652,6 +654,48 @@ class Builder {
             } else if (tag != "picture" && tag != "skeleton" && tag != "pose" && tag != "motion") {
                 f.fail(n, "unknown element '" + tag + "' (picture, clip, rig, skeleton, pose, motion)");
             }
+        }
+    }
+
+    // More children and actions for a clip defined elsewhere, on its frames and labels: a stage layout is
+    // drawn in one file per stage kind.
+    struct Extension {
+        const SourceFile* file;
+        pugi::xml_node node;
+    };
+    std::vector<Extension> extensions;
+
+    void extend() {
+        for (auto& [fp, n] : extensions) {
+            const SourceFile& f = *fp;
+            std::string name = n.attribute("name").as_string();
+            auto base = lib.clips.find(name);
+            if (base == lib.clips.end())
+                f.fail(n, "extends '" + name + "', which no file defines");
+            if (n.child("label"))
+                f.fail(n.child("label"), "labels belong to the clip's own definition");
+            for (const char* attr : {"frames", "autoplay", "lang"}) {
+                if (n.attribute(attr))
+                    f.fail(n, std::string("'") + attr + "' belongs to the clip's own definition");
+            }
+            ClipBuilder cb{f, *base->second, false};
+            cb.sym.placements.clear();
+            cb.sym.actions.clear();
+            cb.children(n, {}, {}, "");
+            if (cb.maxFrame > base->second->frames) {
+                f.fail(n, "frame " + std::to_string(cb.maxFrame) + " is past the end of '" + name + "'");
+            }
+            auto merged = std::make_shared<ClipSymbol>(*base->second);
+            for (auto& pl : cb.sym.placements) {
+                if (pl.last == 0 || pl.last > merged->frames)
+                    pl.last = merged->frames;
+                merged->placements.push_back(std::move(pl));
+            }
+            for (auto& [frame, acts] : cb.sym.actions) {
+                auto& to = merged->actions[frame];
+                to.insert(to.end(), acts.begin(), acts.end());
+            }
+            base->second = merged;
         }
     }
 
@@ -893,6 +937,7 @@ std::shared_ptr<const rt::Library> loadLibrary(const fs::path& assetRoot, const 
             b.posesAndMotions(*f);
         for (auto& f : b.files)
             b.clips(*f);
+        b.extend();
         b.checkReferences();
         for (auto& t : tables)
             b.table(t);
