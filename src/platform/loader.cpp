@@ -253,6 +253,7 @@ struct ClipBuilder {
         base.childFrame = whole(f, n, "frame", 0);
         pl.visible = yes(f, n, "visible", true);
         pl.mouseEnabled = yes(f, n, "input", true);
+        pl.layer = whole(f, n, "layer", 0);
         if (auto t = n.attribute("tint")) {
             std::istringstream in(t.value());
             std::string c;
@@ -420,6 +421,8 @@ struct ClipBuilder {
     }
 
     void finish(const pugi::xml_node& n) {
+        std::stable_sort(sym.placements.begin(), sym.placements.end(),
+                         [](const Placement& a, const Placement& b) { return a.layer < b.layer; });
         int declared = whole(f, n, "frames", 0);
         if (declared && declared < maxFrame)
             f.fail(n, "frames=" + std::to_string(declared) + " but frame " + std::to_string(maxFrame) + " is used");
@@ -695,6 +698,8 @@ class Builder {
                 auto& to = merged->actions[frame];
                 to.insert(to.end(), acts.begin(), acts.end());
             }
+            std::stable_sort(merged->placements.begin(), merged->placements.end(),
+                             [](const Placement& a, const Placement& b) { return a.layer < b.layer; });
             base->second = merged;
         }
     }

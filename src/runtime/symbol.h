@@ -58,6 +58,7 @@ struct Placement {
     std::string name;    // instance name; may be empty
     std::string symbol;  // clip or picture symbol
     int first = 1, last = 1;
+    int layer = 0;          // draw order group: a higher layer draws above, whatever the file order
     std::vector<Key> keys;  // at least one, sorted by frame
     bool visible = true;
     bool mouseEnabled = true;

@@ -148,7 +148,7 @@ TEST_F(LoaderTest, BrokenFilesNameFileLineAndReason) {
 TEST_F(LoaderTest, AClipCanBeExtendedFromAnotherFile) {
     write("a.clip", R"(<picture name="pic" file="p.svg"/>
 <clip name="layout" frames="12"><label name="reset" frame="1"/><label name="intro" frame="8"/>
-  <place name="char" picture="pic"/></clip>)");
+  <place name="char" picture="pic" layer="5"/></clip>)");
     std::ofstream(dir / "b.clip") << R"(<library><clip name="layout" extend="yes">
   <frame label="intro"><place name="sedo" picture="pic"/></frame><do frame="intro" action="call introbuilt"/>
 </clip></library>)";
@@ -157,9 +157,9 @@ TEST_F(LoaderTest, AClipCanBeExtendedFromAnotherFile) {
     ASSERT_TRUE(lib) << error;
     auto* layout = lib->clip("layout");
     ASSERT_EQ(layout->placements.size(), 2u);
-    EXPECT_EQ(layout->placements[1].name, "sedo");
-    EXPECT_EQ(layout->placements[1].first, 8);
-    EXPECT_EQ(layout->placements[1].last, 12);
+    EXPECT_EQ(layout->placements[0].name, "sedo") << "a higher layer draws above what another file adds";
+    EXPECT_EQ(layout->placements[0].first, 8);
+    EXPECT_EQ(layout->placements[0].last, 12);
     EXPECT_EQ(layout->actions.at(8).size(), 1u);
     std::ofstream(dir / "b.clip") << R"(<library><clip name="nothing" extend="yes"/></library>)";
     EXPECT_FALSE(load(error));
