@@ -391,6 +391,37 @@ bool Driver::exec(const std::string& line, std::ostream& out, std::string& error
             return error = "stage takes a stage number 0 to 21", false;
         if (!game::enterStage(*session_->game, *n))
             return error = "stage " + w[1] + " cannot be entered now", false;
+    } else if (cmd == "show") {
+        // For looking at art: an instance of a clip on top of everything, optionally on a frame or label,
+        // moved and scaled. "show none" takes the last one away.
+        if (!need(1, 5, "show SYMBOL [FRAME|LABEL [X Y [SCALE]]]"))
+            return false;
+        if (auto* old = root().find("(shown)"))
+            old->removeFromParent();
+        if (w[1] == "none")
+            return checkFaults(error);
+        if (!runtime().library().clip(w[1]))
+            return error = "no clip symbol '" + w[1] + "'", false;
+        auto c = runtime().makeClip(w[1]);
+        c->name = "(shown)";
+        if (w.size() >= 3) {
+            if (!asCount(w[2]) && !c->hasLabel(w[2]))
+                return error = "'" + w[1] + "' has no label '" + w[2] + "'", false;
+            c->gotoAndStop(w[2]);
+        }
+        if (w.size() >= 5) {
+            auto x = asNumber(w[3]), y = asNumber(w[4]);
+            if (!x || !y)
+                return error = "show's X and Y are numbers", false;
+            c->setPosition(*x, *y);
+        }
+        if (w.size() == 6) {
+            auto sc = asNumber(w[5]);
+            if (!sc)
+                return error = "show's SCALE is a number", false;
+            c->setScale(*sc);
+        }
+        root().addChild(c);
     } else if (cmd == "shot") {
         if (!need(1, 1, "shot FILE"))
             return false;
