@@ -11,4 +11,12 @@ void exitmap(Game& g);          // tears the stage down and routes on
 void smalltimer(Game& g);       // the reload hold's end: routes on by the screen it follows
 void gopause(Game& g);          // opens the pause menu when the pause button shows
 
+// The stage table
+const char* stageTitle(int stage);  // "" outside 0..21
+void checkunlockstage(Game& g);     // the newest stage that progress allows, into droptitle
+void checkstageinfo(Game& g);       // looks droptitle up: number, kind, difficulty, start position
+
+void joinmapfirst(Game& g);    // resets the per-stage state at each entry
+void changemapfirst(Game& g);  // sends the layout clip through "reset" to the stage kind's frame
+
 }  // namespace qm::game

@@ -11,6 +11,7 @@ struct ComputerState {
     Family<int, 26> wp_{1};   // wallpapers unlocked: 2 unlocked, saved
     Family<int, 3> numplace;  // clue positions 1..10
     Family<int, 6> snum;      // lock digits 0..9
+    int folderpage = 1;       // the file explorer's open folder
 };
 
 }  // namespace qm::state

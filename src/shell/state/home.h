@@ -6,12 +6,13 @@
 namespace qm::state {
 
 struct HomeState {
-    int lang = 1;           // 1 English, 2 Japanese
-    int unlockstages = 0;   // story progress: the newest unlocked stage 0..21
-    int winner = 1;         // scene routing: 1 normal, 2 cleared, 3 chain, 4 album replay, 5 log replay, 6 quit
-    int storypick = 0;      // the scene playing, 0 none
-    int starthome = 1;      // home screen start state
-    Family<int, 20> sn{1};  // notes found: 2 found
+    int lang = 1;            // 1 English, 2 Japanese
+    int unlockstages = 0;    // story progress: the newest unlocked stage 0..21
+    int winner = 1;          // scene routing: 1 normal, 2 cleared, 3 chain, 4 album replay, 5 log replay, 6 quit
+    int storypick = 0;       // the scene playing, 0 none
+    int starthome = 1;       // home screen start state
+    int comebackscreen = 1;  // 2 the home window reopens on its stage selector
+    Family<int, 20> sn{1};   // notes found: 2 found
 };
 
 }  // namespace qm::state

@@ -10,16 +10,46 @@
 namespace qm::state {
 
 struct StageState {
-    int stagepick = 0;      // the stage chosen, 0..21
-    int difficulty = 0;     // night 1..6 on night stages, else 1 story and 2 EX
-    std::string dropstage;  // the stage's kind: "intro", "school", "seeker", ...
-    int mainstage = 0;      // 2 the stage entered is the newest unlocked one, 1 not, 0 none entered yet
-    int retry = 1;          // 1 fresh entry, 2 retry past the opening, 3 restart before it
-    int intropart = 1;      // which part of stage 0
-    int godmode = 1;        // 2 the debug panel's invulnerability
-    int showad = 3;         // game overs left until an interstitial advert is asked for
-    int ramunade = 0;       // Night 1 side quest 0..7, saved
-    int hp = 3;             // hit points; below 2 the player looks hurt
+    std::string droptitle;              // title of the chosen stage, the key of the stage table
+    int stagepick = 0;                  // the stage chosen, 0..21
+    int difficulty = 0;                 // night 1..6 on night stages, else 1 story and 2 EX
+    std::string dropstage;              // the stage's kind: "intro", "school", "seeker", ...
+    int mainstage = 0;                  // 2 the stage entered is the newest unlocked one, 1 not, 0 none entered yet
+    int retry = 1;                      // 1 fresh entry, 2 retry past the opening, 3 restart before it
+    int intropart = 1;                  // which part of stage 0
+    int godmode = 1;                    // 2 the debug panel's invulnerability
+    int showad = 3;                     // game overs left until an interstitial advert is asked for
+    int ramunade = 0;                   // Night 1 side quest 0..7, saved
+    int hp = 3;                         // hit points; below 2 the player looks hurt
+    double lastxpos = 0, lastypos = 0;  // the player's start position, stage px
+    int qmap = 1;                       // room of the stage
+    int chardir = 1;                    // 1 facing right, 2 left
+    double charscale = 1;               // the player figure's horizontal scale, unsigned
+    int firsttalk = 1;                  // 1 the stage's opening conversation is due
+    int actionshow = 1;                 // what the action button does next: 1 nothing, 4 talk, 6 door, ...
+    int alanface = 1;                   // the player's face: the head part's frame
+    int extrahit = 0, pchit = 0;        // contact indices of extras and the in-stage computer
+
+    // Movement, px per frame
+    double xvelocity = 0, yvelocity = 0;
+    bool jumping = false, upPress = false, onground = false;
+    int walking = 1;   // 1 still, 2 right, 3 left
+    int setspeed = 2;  // the speed walking uses now: walkspeed or runspeed
+    int runmode = 1;   // 1 walk, 2 run
+    double walkspeed = 3, runspeed = 6;
+    double Gravity = 2, Friction = 0.6;
+    int knockback = 1;
+    double knockspeed = 0;
+    int onetimer = 0;
+    int candrop = 1;  // 1 cannot drop, 2 stands on a one-way floor
+
+    // Camera
+    double smallbgwidth = 0;  // the camera's left bound
+    double bgwidth = 570;     // the camera's right bound
+    double bgy = 0;           // vertical offset of the current room
+
+    // Clear-time clock
+    int speedmin = 0, speedsec = 0, speedtimer = 0, clearmin = 0, clearsec = 0;
 
     // Contact indices: the object the next action applies to, 0 none
     int npchit = 0, qportalhit = 0, hidehit = 0, notehit = 0, bdoorhit = 0, camhit = 0, badtouchhit = 0;

@@ -5,6 +5,7 @@
 #include "shell/state/computer.h"
 #include "shell/state/home.h"
 #include "shell/state/monsters.h"
+#include "shell/state/night.h"
 #include "shell/state/shell.h"
 #include "shell/state/stage.h"
 
@@ -16,6 +17,7 @@ struct State {
     HomeState home;
     ComputerState computer;
     MonsterState monsters;
+    NightState night;
 };
 
 }  // namespace qm::state

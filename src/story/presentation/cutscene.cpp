@@ -7,5 +7,6 @@ namespace qm::game {
 
 void enterCutsceneScreen(Game&) {}
 void exitmap2(Game&) {}
+void changeface(Game&) {}
 
 }  // namespace qm::game

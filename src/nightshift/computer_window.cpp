@@ -1,0 +1,10 @@
+// The in-stage computer's window and its mini-games' start values.
+
+#include "nightshift/nightshift.h"
+#include "shell/game_root.h"
+
+namespace qm::game {
+
+void resetpcvalues(Game&) {}
+
+}  // namespace qm::game

@@ -1,0 +1,19 @@
+#pragma once
+// State of the night shift that stage entry resets. The night's own fields join it with it.
+
+namespace qm::state {
+
+struct NightState {
+    int alertonce = 1;
+    int cdtimer = 0;  // frames of the CD errand left
+    int task = 1;     // the in-stage computer's current task
+    int tcom = 0;
+    int min = 1;  // dream clock: 1 is "0:00 AM"
+    int monwindow = 1, monwindowtimer = 1;
+    int outtask = 1;  // 1 no CD errand
+    int campage = 1;
+    int pclife = 3, pcscore = 0, pcgamestart = 1, pcpage = 1;
+    double pccharx = 327, pcchary = 403;  // the platform game's avatar
+};
+
+}  // namespace qm::state
