@@ -14,6 +14,8 @@ struct NightState {
     int campage = 1;
     int pclife = 3, pcscore = 0, pcgamestart = 1, pcpage = 1;
     double pccharx = 327, pcchary = 403;  // the platform game's avatar
+    int poweron = 2;                      // 1 the power is cut, 2 on
+    int tutorialx = 1;                    // step of the Night 1 tutorial; 2 and above while it runs
 };
 
 }  // namespace qm::state

@@ -43,6 +43,15 @@ struct StageState {
     int onetimer = 0;
     int candrop = 1;  // 1 cannot drop, 2 stands on a one-way floor
 
+    // Permissions and guards: 1 allowed, 2 locked
+    int lockmovement = 1, lockjump = 1, locksprint = 1;
+    int stopmonster = 1;   // 1 monsters move, 2 held
+    int bosson = 1;        // 1 three lives, walking with a run button and stamina; 2 five lives, always running
+    int canthittimer = 1;  // frames of invulnerability left
+    int flashlight = 1;    // the lantern: 1 off, 2 on
+    int staminatimer = 0;  // frames of refill pause after exhaustion
+    int maxbadtouch = 0;   // hazard zones of the stage
+
     // Camera
     double smallbgwidth = 0;  // the camera's left bound
     double bgwidth = 570;     // the camera's right bound

@@ -2,12 +2,14 @@
 // The whole state of a run, one plain struct per subsystem. Field names are the game's own and are also the
 // names of the save keys and of the driver's values.
 
+#include "shell/state/bosses.h"
 #include "shell/state/computer.h"
 #include "shell/state/home.h"
 #include "shell/state/monsters.h"
 #include "shell/state/night.h"
 #include "shell/state/shell.h"
 #include "shell/state/stage.h"
+#include "shell/state/story.h"
 
 namespace qm::state {
 
@@ -18,6 +20,8 @@ struct State {
     ComputerState computer;
     MonsterState monsters;
     NightState night;
+    StoryState story;
+    BossState bosses;
 };
 
 }  // namespace qm::state

@@ -1,0 +1,14 @@
+// Proximity checks and the action button.
+
+#include "stage/proximity.h"
+#include "shell/game_root.h"
+
+namespace qm::game {
+
+void checkfallhit(Game&) {}
+void checkallhit(Game&) {}
+void checkbadtouchhit(Game&) {}
+void checknohit(Game&) {}
+void changeaction(Game&) {}
+
+}  // namespace qm::game
