@@ -25,9 +25,15 @@ TEST_F(ServicesTest, TheLastLabelPlayedWinsAndMemoryHoldsCovered) {
     EXPECT_EQ(trans.currentLabel(), "white");
     frames(60);
     EXPECT_EQ(trans.currentFrame(), 2) << "back at rest";
+    g().home.winner = 4;  // a replay: the covered end leads to the memories, which play no label yet
     game::playTransition(g(), "memory");
     frames(40);
     EXPECT_EQ(trans.currentFrame(), 165) << "held covered until the next label";
+    g().home.winner = 1;
+    game::playTransition(g(), "memory");
+    frames(40);
+    EXPECT_EQ(trans.currentLabel(), "white") << "on the title, the covered end enters the chosen stage";
+    game::gotoScreen(g(), "title");
     game::playTransition(g(), "quick");
     frames(30);
     EXPECT_EQ(trans.currentFrame(), 2);
