@@ -2,6 +2,7 @@
 
 #include "home/home.h"
 #include "shell/game_root.h"
+#include "stage/keyboard.h"
 
 namespace qm::game {
 
@@ -23,6 +24,9 @@ rt::Clip* findClipDeep(rt::DisplayObject& o, const std::string& name) {
 // lit, and the line in the language chosen.
 void enterTitleScreen(Game& g) {
     g.shell.mapx = state::Screen::title;
+    g.stage.onepush = 1;
+    g.story.autof = 1;
+    listenKeyboard(g);
     if (auto* showcase = g.findClip("showcase")) {
         if (auto* vuve = findClipDeep(*showcase, "vuve"))
             vuve->gotoAndPlay("walk_light");

@@ -6,5 +6,7 @@
 namespace qm::game {
 
 void resetpcvalues(Game&) {}
+void removeevents(Game&) {}
+void closepc(Game&) {}
 
 }  // namespace qm::game

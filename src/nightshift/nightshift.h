@@ -6,5 +6,8 @@ namespace qm::game {
 class Game;
 
 void resetpcvalues(Game& g);  // the in-stage computer's mini-games back to their start
+void removeevents(Game& g);   // stops the in-stage computer's mini-game handlers
+void closepc(Game& g);        // closes the in-stage computer (kept open while a CD is read)
+void closecam(Game& g);       // closes the security camera
 
 }  // namespace qm::game

@@ -10,5 +10,6 @@ void checkallhit(Game&) {}
 void checkbadtouchhit(Game&) {}
 void checknohit(Game&) {}
 void changeaction(Game&) {}
+void Action(Game&) {}
 
 }  // namespace qm::game

@@ -10,5 +10,6 @@ void checkallhit(Game& g);       // doors, spots, notes, figures, extras, comput
 void checkbadtouchhit(Game& g);  // hazard zones
 void checknohit(Game& g);        // clears the action when nothing is touched
 void changeaction(Game& g);      // redraws the action button for actionshow
+void Action(Game& g);            // does what the action code offers
 
 }  // namespace qm::game

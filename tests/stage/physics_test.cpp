@@ -4,68 +4,12 @@
 #include <cmath>
 
 #include "stage/player.h"
-#include "support/shell_fixture.h"
+#include "support/stage_fixture.h"
 
 namespace qm::test {
 namespace {
 
-class PhysicsTest : public ShellTest {
-  protected:
-    rt::DisplayObject* figure = nullptr;
-    std::shared_ptr<rt::Shape> ground, ground2;
-
-    void SetUp() override {
-        boot();
-        ASSERT_TRUE(toTitle());
-        // A layout: a floor from x 0 to 1000 whose top pixel row is y 401 (feet rest at 400), a lower floor
-        // (feet at 900), a wall at x 1600..1700 over the lower floor, and a thin one-way ledge (feet at 300) from
-        // x 300 to 450.
-        auto bg = rt->makeEmptyClip();
-        bg->name = "bg";
-        auto fig = rt->makeClip("playerfigure");
-        fig->name = "char";
-        bg->addChild(fig);
-        ground = rt->makeShape();
-        ground->name = "ground";
-        ground->addRect(0, 401, 1000, 200);
-        ground->addRect(0, 901, 3000, 200);
-        ground->addRect(1600, 500, 100, 400);
-        ground->setVisible(false);
-        ground2 = rt->makeShape();
-        ground2->name = "ground2";
-        ground2->addRect(300, 301, 150, 6);
-        ground2->setVisible(false);
-        bg->addChild(ground);
-        bg->addChild(ground2);
-        g().root->addChild(bg);
-        auto ui = rt->makeEmptyClip();
-        ui->name = "ui";
-        for (const char* name : {"jumpbt", "runbt", "dropbt", "flashlightbt", "arrowkeys", "staminabar"}) {
-            auto c = rt->makeEmptyClip();
-            c->name = name;
-            ui->addChild(c);
-        }
-        auto barx = rt->makeEmptyClip();
-        barx->name = "barx";
-        static_cast<rt::DisplayObject*>(ui->find("staminabar"))->addChild(barx);
-        g().root->addChild(ui);
-        figure = fig.get();
-        auto& s = g().stage;
-        s.dropstage = "school";
-        s.onground = true;
-        s.charscale = 1;
-        s.bosson = 1;
-        s.maxstamina = s.stamina = 300;
-        g().shell.mapx = state::Screen::stage;
-        place(500, 400);
-        game::Game* gp = game.get();
-        rt->addFrameHandler("eFrame", [gp] { game::eFrame(*gp); });
-    }
-    void place(double x, double y) { figure->setPosition(x, y); }
-    rt::Clip& dropbt() { return g().clip("ui").clip("dropbt"); }
-};
-
-TEST_F(PhysicsTest, StandingSinksAndIsLiftedBackEveryFrame) {
+TEST_F(StageTest, StandingSinksAndIsLiftedBackEveryFrame) {
     frames(1);  // placed on the floor with no velocity: the first contact comes next frame
     for (int i = 0; i < 5; ++i) {
         frames(1);
@@ -77,7 +21,7 @@ TEST_F(PhysicsTest, StandingSinksAndIsLiftedBackEveryFrame) {
     }
 }
 
-TEST_F(PhysicsTest, WalkingApproachesItsTopSpeedAndSlidesOnAfterRelease) {
+TEST_F(StageTest, WalkingApproachesItsTopSpeedAndSlidesOnAfterRelease) {
     frames(1);
     game::walkright(g());
     std::vector<double> steps;
@@ -113,7 +57,7 @@ TEST_F(PhysicsTest, WalkingApproachesItsTopSpeedAndSlidesOnAfterRelease) {
     EXPECT_EQ(g().stage.chardir, 2);
 }
 
-TEST_F(PhysicsTest, AJumpRises93AndAHalfAndLandsInThe23rdFrame) {
+TEST_F(StageTest, AJumpRises93AndAHalfAndLandsInThe23rdFrame) {
     frames(1);
     game::Jump(g());
     game::Jump(g());  // in the air: only marks the jump as held
@@ -131,7 +75,7 @@ TEST_F(PhysicsTest, AJumpRises93AndAHalfAndLandsInThe23rdFrame) {
     EXPECT_NEAR(figure->y(), 400, 1) << "back on the floor, to the fraction the fall left";
 }
 
-TEST_F(PhysicsTest, HoldingJumpJumpsAgainOnLanding) {
+TEST_F(StageTest, HoldingJumpJumpsAgainOnLanding) {
     frames(1);
     game::Jump(g());  // upPress stays true
     int jumps = 0;
@@ -143,7 +87,7 @@ TEST_F(PhysicsTest, HoldingJumpJumpsAgainOnLanding) {
     EXPECT_GE(jumps, 2) << "the landing frame jumps again while the key is held";
 }
 
-TEST_F(PhysicsTest, WalkingOffALedgeFallsOnlyOnceTheLastProbeLeavesIt) {
+TEST_F(StageTest, WalkingOffALedgeFallsOnlyOnceTheLastProbeLeavesIt) {
     place(999 + 22, 400);  // the left probe still on the floor's last pixel column
     frames(3);
     EXPECT_DOUBLE_EQ(figure->y(), 400) << "standing while any probe meets the floor";
@@ -161,7 +105,7 @@ TEST_F(PhysicsTest, WalkingOffALedgeFallsOnlyOnceTheLastProbeLeavesIt) {
     EXPECT_DOUBLE_EQ(figure->y(), 900) << "lands on the lower floor";
 }
 
-TEST_F(PhysicsTest, OneWayFloorsCatchFallsOnlyAndDropLetsThrough) {
+TEST_F(StageTest, OneWayFloorsCatchFallsOnlyAndDropLetsThrough) {
     place(375, 250);  // above the ledge
     g().stage.onground = false;
     for (int i = 0; i < 20; ++i)
@@ -189,7 +133,7 @@ TEST_F(PhysicsTest, OneWayFloorsCatchFallsOnlyAndDropLetsThrough) {
     EXPECT_LT(top, 310);
 }
 
-TEST_F(PhysicsTest, AWallStopsTheFigureItsProbeAndVelocityAway) {
+TEST_F(StageTest, AWallStopsTheFigureItsProbeAndVelocityAway) {
     place(1400, 900);
     g().stage.runmode = 2;
     game::walkright(g());
@@ -200,7 +144,7 @@ TEST_F(PhysicsTest, AWallStopsTheFigureItsProbeAndVelocityAway) {
     EXPECT_DOUBLE_EQ(g().stage.yvelocity, 3);
 }
 
-TEST_F(PhysicsTest, RunningDrainsStaminaAndExhaustionPausesTheRefill) {
+TEST_F(StageTest, RunningDrainsStaminaAndExhaustionPausesTheRefill) {
     frames(1);
     g().stage.runmode = 2;
     game::walkright(g());

@@ -51,6 +51,11 @@ struct StageState {
     int flashlight = 1;    // the lantern: 1 off, 2 on
     int staminatimer = 0;  // frames of refill pause after exhaustion
     int maxbadtouch = 0;   // hazard zones of the stage
+    int startstage = 1;    // 2 once play on the stage has started
+    int onepush = 1;       // one action per press: 1 ready, 2 the press of the action key, F or Shift is used
+    int fullhiding = 1;    // 1 not fully inside a hiding spot, 2 inside, 3 leaving
+    int opennote = 1;      // 2 a found note is open
+    int handlocker = 1;    // 2 a hand holds the player
 
     // Camera
     double smallbgwidth = 0;  // the camera's left bound

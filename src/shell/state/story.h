@@ -4,7 +4,9 @@
 namespace qm::state {
 
 struct StoryState {
-    int chatmsg = 0;  // the hint box's message number
+    int chatmsg = 0;                               // the hint box's message number
+    int autof = 1;                                 // 1 the cutscene takes Space; 2 an automatic hold
+    int automode = 1, startskip = 1, logmode = 1;  // the cutscene window's auto, skip and backlog: 2 on
 };
 
 }  // namespace qm::state

@@ -1,0 +1,10 @@
+// The talisman of light.
+
+#include "bosses/bosses.h"
+#include "shell/game_root.h"
+
+namespace qm::game {
+
+void throwtali(Game&) {}
+
+}  // namespace qm::game

@@ -1,0 +1,10 @@
+// The security camera.
+
+#include "nightshift/nightshift.h"
+#include "shell/game_root.h"
+
+namespace qm::game {
+
+void closecam(Game&) {}
+
+}  // namespace qm::game

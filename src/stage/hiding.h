@@ -1,0 +1,11 @@
+#pragma once
+// Hiding spots.
+
+namespace qm::game {
+
+class Game;
+
+void gohide(Game& g);  // enters the touched hiding spot
+void unhide(Game& g);  // the spot's exit animation has ended
+
+}  // namespace qm::game

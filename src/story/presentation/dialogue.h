@@ -1,0 +1,13 @@
+#pragma once
+// The dialogue window as the rest of the game sees it.
+
+#include <string>
+
+namespace qm::game {
+
+class Game;
+
+void pushstory(Game& g, const std::string& window);  // a tap on the window: completes or advances the line
+void clickscreen(Game& g);                           // turns the cutscene window's auto, skip and backlog off
+
+}  // namespace qm::game
