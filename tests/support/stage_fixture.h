@@ -40,6 +40,11 @@ class StageTest : public ShellTest {
         ground2->setVisible(false);
         bg->addChild(ground);
         bg->addChild(ground2);
+        for (const char* name : {"lightx", "lightx2", "insidehide"}) {
+            auto c = rt->makeEmptyClip();
+            c->name = name;
+            bg->addChild(c);
+        }
         g().root->addChild(bg);
         auto ui = rt->makeEmptyClip();
         ui->name = "ui";
@@ -52,6 +57,14 @@ class StageTest : public ShellTest {
         barx->name = "barx";
         static_cast<rt::DisplayObject*>(ui->find("staminabar"))->addChild(barx);
         g().root->addChild(ui);
+        // The layers the camera moves, where the game screen's own are not drawn yet.
+        for (const char* name : {"bgmid", "bgback", "moonx", "mainfg"}) {
+            if (g().root->find(name))
+                continue;
+            auto layer = rt->makeEmptyClip();
+            layer->name = name;
+            g().root->addChild(layer);
+        }
         figure = fig.get();
         auto& s = g().stage;
         s.dropstage = "school";

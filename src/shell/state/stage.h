@@ -61,6 +61,7 @@ struct StageState {
     double smallbgwidth = 0;  // the camera's left bound
     double bgwidth = 570;     // the camera's right bound
     double bgy = 0;           // vertical offset of the current room
+    double lightscale = 1;    // the light cones' base horizontal scale
 
     // Clear-time clock
     int speedmin = 0, speedsec = 0, speedtimer = 0, clearmin = 0, clearsec = 0;

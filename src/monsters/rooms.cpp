@@ -1,0 +1,17 @@
+// What entering a room sets going: the night monsters' rooms, the lights and the wall eyes.
+
+#include "monsters/monsters.h"
+#include "shell/game_root.h"
+
+namespace qm::game {
+
+void trydenki(Game&) {}
+void crasher_go(Game&) {}
+void cryken_set(Game&) {}
+void cryken_remove(Game&) {}
+void closeeyes(Game&) {}
+void eyesevent(Game&) {}
+void fixlights(Game&) {}
+void smiler_check(Game&) {}
+
+}  // namespace qm::game
