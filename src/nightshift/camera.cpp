@@ -6,5 +6,6 @@
 namespace qm::game {
 
 void closecam(Game&) {}
+void gocam(Game&) {}
 
 }  // namespace qm::game

@@ -8,5 +8,6 @@ namespace qm::game {
 void resetpcvalues(Game&) {}
 void removeevents(Game&) {}
 void closepc(Game&) {}
+void gopc(Game&) {}
 
 }  // namespace qm::game

@@ -9,5 +9,8 @@ void resetpcvalues(Game& g);  // the in-stage computer's mini-games back to thei
 void removeevents(Game& g);   // stops the in-stage computer's mini-game handlers
 void closepc(Game& g);        // closes the in-stage computer (kept open while a CD is read)
 void closecam(Game& g);       // closes the security camera
+void gopc(Game& g);           // walks to the in-stage computer and opens it
+void gocam(Game& g);          // opens the security camera
+void pushpiano(Game& g);      // a tap on the piano
 
 }  // namespace qm::game

@@ -6,6 +6,7 @@
 namespace qm::game {
 
 void exitmap(Game&) {}
+void clearstage(Game&) {}
 void smalltimer(Game&) {}
 
 }  // namespace qm::game

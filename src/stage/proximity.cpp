@@ -1,15 +1,226 @@
-// Proximity checks and the action button.
+// Proximity checks and the action button: which stage objects the player touches, and what one press of the
+// action button does next.
 
 #include "stage/proximity.h"
-#include "shell/game_root.h"
+#include "nightshift/nightshift.h"
+#include "shell/shell.h"
+#include "stage/camera.h"
+#include "stage/hiding.h"
+#include "stage/player.h"
+#include "stage/stage.h"
+#include "story/presentation/dialogue.h"
 
 namespace qm::game {
 
-void checkfallhit(Game&) {}
-void checkallhit(Game&) {}
-void checkbadtouchhit(Game&) {}
-void checknohit(Game&) {}
-void changeaction(Game&) {}
-void Action(Game&) {}
+namespace {
+
+constexpr double kBelowRule = 25;  // an object this far below the feet lies on a lower floor
+constexpr double kFallCatchY = -83;
+
+// One kind of object the checks look for.
+struct Kind {
+    const char* stem;  // bg.<stem><i>
+    bool wholeClip;    // the whole clip is tested, not its hitbox
+    bool heightRule;
+    int code;  // the action code, 0 none
+};
+
+rt::DisplayObject& hitbox(Game& g) {
+    return playerFigure(g).child("hitbox");
+}
+
+bool touches(Game& g, rt::DisplayObject& object, bool wholeClip, bool heightRule) {
+    rt::DisplayObject& part = wholeClip ? object : object.child("hitbox");
+    if (!part.hitTestObject(hitbox(g)))
+        return false;
+    return !heightRule || object.y() < playerFigure(g).y() + kBelowRule;
+}
+
+void offer(Game& g, int& index, int i, int code) {
+    if (index != 0)
+        return;
+    index = i;
+    if (code) {
+        g.stage.actionshow = code;
+        changeaction(g);
+    }
+}
+
+template <int N>
+void checkKind(Game& g, const Kind& kind, int count, state::Family<int, N>& flags, int& index) {
+    rt::Clip& bg = g.clip("bg");
+    for (int i = 1; i <= count && i <= N; ++i) {
+        rt::DisplayObject& object = bg.child(kind.stem + std::to_string(i));
+        if (touches(g, object, kind.wholeClip, kind.heightRule)) {
+            offer(g, index, i, kind.code);
+            flags[i] = 2;
+        } else {
+            flags[i] = 1;
+        }
+    }
+}
+
+void checkSingle(Game& g, const char* name, int& flag, int& index, int code) {
+    if (touches(g, g.clip("bg").child(name), true, true)) {
+        offer(g, index, 1, code);
+        flag = 2;
+    } else {
+        flag = 1;
+    }
+}
+
+template <int N>
+bool anyTouching(const state::Family<int, N>& flags) {
+    for (int i = 1; i <= N; ++i) {
+        if (flags[i] == 2)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void checkpchit(Game& g) {
+    checkSingle(g, "pc", g.stage.checkpc, g.stage.pchit, 10);
+}
+void checkcamhit(Game& g) {
+    checkSingle(g, "cam", g.stage.checkcam, g.stage.camhit, 11);
+}
+void checknpchit(Game& g) {
+    checkKind(g, {"npc", false, true, 4}, g.stage.maxnpc, g.stage.npchitcheck, g.stage.npchit);
+}
+void checkqportalhit(Game& g) {
+    checkKind(g, {"qportal", false, true, 6}, g.stage.maxqportal, g.stage.qportalcheck, g.stage.qportalhit);
+}
+void checknotehit(Game& g) {
+    checkKind(g, {"note", false, true, 9}, g.stage.maxnotes, g.stage.notecheck, g.stage.notehit);
+}
+void checkextrahit(Game& g) {
+    checkKind(g, {"extra", true, true, 8}, g.stage.maxextra, g.stage.extracheck, g.stage.extrahit);
+}
+void checkbdoorhit(Game& g) {
+    checkKind(g, {"bdoor", false, true, 12}, g.stage.maxbdoor, g.stage.bdoorcheck, g.stage.bdoorhit);
+}
+void checkhidehit(Game& g) {
+    checkKind(g, {"hide", false, false, 7}, g.stage.maxhides, g.stage.hidecheck, g.stage.hidehit);
+}
+void checkbadtouchhit(Game& g) {
+    checkKind(g, {"badtouch", true, false, 0}, g.stage.maxbadtouch, g.stage.badtouchcheck, g.stage.badtouchhit);
+}
+
+void checkdoorhit2(Game& g) {
+    auto& s = g.stage;
+    rt::DisplayObject& door = g.clip("bg").child("doorx2");
+    if (!s.onground || !door.child("hitbox").hitTestObject(hitbox(g)))
+        return;
+    playPlayerState(g, "still");
+    static_cast<rt::Clip&>(door).gotoAndPlay(2);
+    s.debugon = 1;
+    g.clip("debugopen").gotoAndStop(2);
+    s.xvelocity = 0, s.yvelocity = 0;
+    walkrightstop(g);
+    walkleftstop(g);
+    g.shell.stopall = 2;
+    s.stopmonster = 2;
+    clearstage(g);
+}
+
+void checkfallhit(Game& g) {
+    if (!g.clip("bg").child("deathx").hitTestObject(hitbox(g)))
+        return;
+    playerFigure(g).setY(kFallCatchY);
+    g.stage.qmap = 2;
+    checkbgwidth(g);
+    vcam(g);
+}
+
+void checkallhit(Game& g) {
+    auto& s = g.stage;
+    if (!s.onground)
+        return;
+    if (s.dropstage == "school") {
+        checkpchit(g);
+        checkcamhit(g);
+    }
+    if (s.maxnpc >= 1)
+        checknpchit(g);
+    if (s.maxqportal >= 1)
+        checkqportalhit(g);
+    if (s.maxnotes >= 1)
+        checknotehit(g);
+    if (s.maxextra >= 1)
+        checkextrahit(g);
+    if (s.maxbdoor >= 1)
+        checkbdoorhit(g);
+    if (s.maxhides >= 1)
+        checkhidehit(g);
+    if (s.lightdoor == 2)
+        checkdoorhit2(g);
+}
+
+void checknohit(Game& g) {
+    auto& s = g.stage;
+    bool touching = s.checkpc == 2 || s.checkcam == 2 || s.checkpiano == 2 || anyTouching(s.npchitcheck) ||
+                    anyTouching(s.qportalcheck) || anyTouching(s.hidecheck) || anyTouching(s.notecheck) ||
+                    anyTouching(s.extracheck) || anyTouching(s.bdoorcheck) || anyTouching(s.badtouchcheck);
+    if (touching)
+        return;
+    s.npchit = s.qportalhit = s.notehit = s.extrahit = s.hidehit = s.bdoorhit = s.badtouchhit = 0;
+    s.pchit = s.camhit = s.pianohit = 0;
+    s.actionshow = 1;
+    changeaction(g);
+    if (auto* piano = g.findClip("musicgame"))
+        piano->gotoAndStop(1);
+}
+
+void changeaction(Game& g) {
+    rt::Clip& button = g.root->clipAt("ui.actionbt");
+    int code = g.stage.actionshow;
+    if (code == 1) {
+        button.setVisible(false);
+        button.gotoAndStop(1);
+        return;
+    }
+    button.gotoAndStop(code);
+    if (code == 6)
+        button.clip("dirx").gotoAndStop(3);
+    button.setVisible(true);
+}
+
+void Action(Game& g) {
+    switch (g.stage.actionshow) {
+        case 4:
+            gotalk(g);
+            break;
+        case 6:
+            goqportal(g);
+            break;
+        case 7:
+            gohide(g);
+            break;
+        case 8:
+            goextra(g);
+            break;
+        case 9:
+            gonote(g);
+            break;
+        case 10:
+            if (g.stage.openpc == 1)
+                gopc(g);
+            break;
+        case 11:
+            if (g.stage.opencam == 1)
+                gocam(g);
+            break;
+        case 12:
+            gobdoor(g);
+            break;
+        case 13:
+            pushpiano(g);
+            break;
+        default:
+            break;
+    }
+}
 
 }  // namespace qm::game

@@ -5,6 +5,15 @@ namespace qm::game {
 
 class Game;
 
+void checkpchit(Game& g);
+void checkcamhit(Game& g);
+void checknpchit(Game& g);
+void checkqportalhit(Game& g);
+void checknotehit(Game& g);
+void checkextrahit(Game& g);
+void checkbdoorhit(Game& g);
+void checkhidehit(Game& g);
+void checkdoorhit2(Game& g);     // the exit door: wins the stage
 void checkfallhit(Game& g);      // falls into the stage's pits
 void checkallhit(Game& g);       // doors, spots, notes, figures, extras, computer, camera
 void checkbadtouchhit(Game& g);  // hazard zones

@@ -40,7 +40,7 @@ class StageTest : public ShellTest {
         ground2->setVisible(false);
         bg->addChild(ground);
         bg->addChild(ground2);
-        for (const char* name : {"lightx", "lightx2", "insidehide"}) {
+        for (const char* name : {"lightx", "lightx2", "insidehide", "pc", "cam", "deathx"}) {
             auto c = rt->makeEmptyClip();
             c->name = name;
             bg->addChild(c);
@@ -48,7 +48,7 @@ class StageTest : public ShellTest {
         g().root->addChild(bg);
         auto ui = rt->makeEmptyClip();
         ui->name = "ui";
-        for (const char* name : {"jumpbt", "runbt", "dropbt", "flashlightbt", "arrowkeys", "staminabar"}) {
+        for (const char* name : {"jumpbt", "runbt", "dropbt", "flashlightbt", "arrowkeys", "staminabar", "actionbt"}) {
             auto c = rt->makeEmptyClip();
             c->name = name;
             ui->addChild(c);
@@ -56,6 +56,9 @@ class StageTest : public ShellTest {
         auto barx = rt->makeEmptyClip();
         barx->name = "barx";
         static_cast<rt::DisplayObject*>(ui->find("staminabar"))->addChild(barx);
+        auto dirx = rt->makeEmptyClip();
+        dirx->name = "dirx";
+        static_cast<rt::DisplayObject*>(ui->find("actionbt"))->addChild(dirx);
         g().root->addChild(ui);
         // The layers the camera moves, where the game screen's own are not drawn yet.
         for (const char* name : {"bgmid", "bgback", "moonx", "mainfg"}) {

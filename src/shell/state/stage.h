@@ -57,6 +57,21 @@ struct StageState {
     int opennote = 1;      // 2 a found note is open
     int handlocker = 1;    // 2 a hand holds the player
 
+    // Proximity: per object 0 untested since the build, 1 not touching, 2 touching
+    Family<int, 9> npchitcheck;
+    Family<int, 60> qportalcheck;
+    Family<int, 5> notecheck;
+    Family<int, 5> extracheck;
+    Family<int, 20> bdoorcheck;
+    Family<int, 30> hidecheck;
+    Family<int, 21> badtouchcheck;
+    int checkpc = 0, checkcam = 0, checkpiano = 0;
+    int pianohit = 0;  // the piano game's state
+    // How many of each kind the stage uses
+    int maxnpc = 0, maxqportal = 0, maxnotes = 0, maxextra = 0, maxbdoor = 0, maxhides = 0;
+    int lightdoor = 1;  // 2 the exit door is armed
+    int debugon = 1;    // 2 the in-stage debug panel is open
+
     // Camera
     double smallbgwidth = 0;  // the camera's left bound
     double bgwidth = 570;     // the camera's right bound

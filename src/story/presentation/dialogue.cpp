@@ -7,5 +7,6 @@ namespace qm::game {
 
 void pushstory(Game&, const std::string&) {}
 void clickscreen(Game&) {}
+void gotalk(Game&) {}
 
 }  // namespace qm::game

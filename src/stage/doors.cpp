@@ -1,0 +1,10 @@
+// Doors between rooms.
+
+#include "shell/game_root.h"
+#include "stage/stage.h"
+
+namespace qm::game {
+
+void goqportal(Game&) {}
+
+}  // namespace qm::game
