@@ -13,5 +13,7 @@ void closeeyes(Game&) {}
 void eyesevent(Game&) {}
 void fixlights(Game&) {}
 void smiler_check(Game&) {}
+void tpmonster(Game&) {}
+void checklastsprint(Game&) {}
 
 }  // namespace qm::game

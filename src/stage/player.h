@@ -40,6 +40,7 @@ void walkright(Game& g);
 void walkleft(Game& g);
 void walkrightstop(Game& g);
 void walkleftstop(Game& g);
+void movestop(Game& g);  // ends a touch or mouse walk
 
 // Push-out: the stage set keeps `char` out of `bg.ground` and on `bg.ground2`; the platform-game set does
 // the same for the in-stage computer's avatar.

@@ -16,11 +16,12 @@ const char* stageTitle(int stage);  // "" outside 0..21
 void checkunlockstage(Game& g);     // the newest stage that progress allows, into droptitle
 void checkstageinfo(Game& g);       // looks droptitle up: number, kind, difficulty, start position
 
-void clearstage(Game& g);  // the stage is won
-void goqportal(Game& g);   // takes the touched door
-void goextra(Game& g);     // uses the touched extra
-void gonote(Game& g);      // reads the touched note
-void gobdoor(Game& g);     // opens the touched bathroom door
+void clearstage(Game& g);     // the stage is won
+void goqportal(Game& g);      // takes the touched door
+void returnqportal(Game& g);  // arrives at the destination door qp in room qmap
+void goextra(Game& g);        // uses the touched extra
+void gonote(Game& g);         // reads the touched note
+void gobdoor(Game& g);        // opens the touched bathroom door
 
 void joinmapfirst(Game& g);    // resets the per-stage state at each entry
 void changemapfirst(Game& g);  // sends the layout clip through "reset" to the stage kind's frame

@@ -6,12 +6,14 @@
 namespace qm::state {
 
 struct MonsterState {
-    int yuniphase = 0;           // phase of the seeker stage's chase; 6 and above is the chase itself
-    Family<int, 40> lighttimer;  // frames until each flickering light changes
-    double camshakex = 0;        // horizontal offset of a running camera shake
-    int sedotimer = 0;           // the intro figure's and Night 1's hallway timer
-    int crasherset = 1;          // how far the crasher has been set loose
-    int maxeyes = 0;             // wall eyes in play
+    int yuniphase = 0;                // phase of the seeker stage's chase; 6 and above is the chase itself
+    Family<int, 40> lighttimer;       // frames until each flickering light changes
+    double camshakex = 0;             // horizontal offset of a running camera shake
+    int sedotimer = 0;                // the intro figure's and Night 1's hallway timer
+    int crasherset = 1;               // how far the crasher has been set loose
+    int maxeyes = 0;                  // wall eyes in play
+    Family<int, 5> monsteraggro;      // per monster slot: 2 chasing
+    Family<int, 5> monsterroomtimer;  // per slot: frames the monster waits at a door
 };
 
 }  // namespace qm::state

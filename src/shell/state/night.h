@@ -16,6 +16,7 @@ struct NightState {
     double pccharx = 327, pcchary = 403;  // the platform game's avatar
     int poweron = 2;                      // 1 the power is cut, 2 on
     int tutorialx = 1;                    // step of the Night 1 tutorial; 2 and above while it runs
+    int darktrigger = 1;                  // the tutorial's hallway scares
 };
 
 }  // namespace qm::state

@@ -69,8 +69,12 @@ struct StageState {
     int pianohit = 0;  // the piano game's state
     // How many of each kind the stage uses
     int maxnpc = 0, maxqportal = 0, maxnotes = 0, maxextra = 0, maxbdoor = 0, maxhides = 0;
-    int lightdoor = 1;  // 2 the exit door is armed
-    int debugon = 1;    // 2 the in-stage debug panel is open
+    int lightdoor = 1;              // 2 the exit door is armed
+    int debugon = 1;                // 2 the in-stage debug panel is open
+    Family<int, 60> qportalchoice;  // door i leads to door qportalchoice<i>; 0 no door
+    int qp = 0;                     // the destination door of the last door taken
+    double doorx = 0;               // side offset of the door walk's target, px
+    int checkfirst = 1;             // The Endrooms' scripted progress 1..4
 
     // Camera
     double smallbgwidth = 0;  // the camera's left bound
