@@ -3,6 +3,7 @@
 #include "shell/shell.h"
 #include "shell/state/fields.h"
 #include "stage/player.h"
+#include "stage/stage.h"
 
 namespace qm::game {
 
@@ -11,6 +12,7 @@ std::shared_ptr<Game> start(rt::Runtime& rt, const Config& config) {
     game->config = config;
     rt.touchMode = config.app == 2;
     bindPlayerRig(*game);
+    bindLayout(*game);
     makeRoot(*game);
     return game;
 }

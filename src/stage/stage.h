@@ -19,9 +19,14 @@ void checkstageinfo(Game& g);       // looks droptitle up: number, kind, difficu
 void clearstage(Game& g);     // the stage is won
 void goqportal(Game& g);      // takes the touched door
 void returnqportal(Game& g);  // arrives at the destination door qp in room qmap
-void goextra(Game& g);        // uses the touched extra
-void gonote(Game& g);         // reads the touched note
-void gobdoor(Game& g);        // opens the touched bathroom door
+
+// The stage build
+void bindLayout(Game& g);  // binds the layout clip's kind frames: publish the stage, then build it
+void changemap(Game& g);
+void buildKind(Game& g);  // the branch of the current stage kind
+void goextra(Game& g);    // uses the touched extra
+void gonote(Game& g);     // reads the touched note
+void gobdoor(Game& g);    // opens the touched bathroom door
 
 void joinmapfirst(Game& g);    // resets the per-stage state at each entry
 void changemapfirst(Game& g);  // sends the layout clip through "reset" to the stage kind's frame

@@ -12,6 +12,7 @@ struct MonsterState {
     int sedotimer = 0;                // the intro figure's and Night 1's hallway timer
     int crasherset = 1;               // how far the crasher has been set loose
     int maxeyes = 0;                  // wall eyes in play
+    int plusescape = 0;               // extra escape taps for later grabs
     Family<int, 5> monsteraggro;      // per monster slot: 2 chasing
     Family<int, 5> monsterroomtimer;  // per slot: frames the monster waits at a door
 };

@@ -76,6 +76,18 @@ struct StageState {
     double doorx = 0;               // side offset of the door walk's target, px
     int checkfirst = 1;             // The Endrooms' scripted progress 1..4
 
+    // Published by the layout's kind frame
+    int maxleftwalls = 0, maxrightwalls = 0;
+    Family<int, 5> note;               // the note id lying at each note spot, 0 none
+    Family<std::string, 9> npcchoice;  // the figure of each NPC slot, "" none
+    Family<int, 9> monster;            // monster slot flags: 1 the slot is used
+    int maxmonster = 0;
+    Family<double, 9> npcscale, monsterscale;  // the figures' horizontal scales, remembered
+    int maxhp = 3;
+    int timer = 0;                              // the NULL stage's general countdown
+    int touchgo = 1;                            // the touch walk: 1 idle
+    int jumpTouchID = -1, touchbgTouchID = -1;  // fingers on the jump button and the walk pad
+
     // Camera
     double smallbgwidth = 0;  // the camera's left bound
     double bgwidth = 570;     // the camera's right bound

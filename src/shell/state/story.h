@@ -7,6 +7,8 @@ struct StoryState {
     int chatmsg = 0;                               // the hint box's message number
     int maxchat = 0;                               // lines of the running scene or hint
     int chat = 0;                                  // the hint box's line
+    int zoomon = 1;                                // stage zoom preset
+    double zoomx = 0, zoomy = 0;                   // its offsets
     int autof = 1;                                 // 1 the cutscene takes Space; 2 an automatic hold
     int automode = 1, startskip = 1, logmode = 1;  // the cutscene window's auto, skip and backlog: 2 on
 };
