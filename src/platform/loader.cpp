@@ -837,6 +837,9 @@ class Builder {
                 double psx = number(f, c, "scaleX", ps), psy = number(f, c, "scaleY", ps);
                 rt::Matrix partM = rt::Matrix::fromProps(px, py, psx, psy, pr);
                 int lastChildFrame = 0;
+                std::set<int> stretchStarts;
+                for (auto& st : stretches)
+                    stretchStarts.insert(st.from);
                 for (int fr = 1; fr <= frames; ++fr) {
                     const auto& offs = perFrame[static_cast<std::size_t>(fr)];
                     // Forward kinematics up the chain of this part's bone.
@@ -860,7 +863,8 @@ class Builder {
                     k.pose.scaleY = k.pose.scaleX > 0 ? (m.a * m.d - m.b * m.c) / k.pose.scaleX : 0;
                     k.pose.alpha = offs[static_cast<std::size_t>(bone)].alpha;
                     int cf = offs[static_cast<std::size_t>(bone)].frame;
-                    if (cf && cf != lastChildFrame)
+                    // A jump lands on a stretch's first frame, so the part's frame is sent there as well.
+                    if (cf && (cf != lastChildFrame || stretchStarts.count(fr)))
                         k.childFrame = cf;
                     lastChildFrame = cf;
                     pl.keys.push_back(k);

@@ -99,6 +99,7 @@ TEST_F(LoaderTest, RigBonesCarryTheirChildrenAndStretchesMakeLabels) {
   <part bone="foot" name="foot" clip="footclip"/>
   <stretch label="still" from="1" to="4" pose="leg.rest"/>
   <stretch label="swing" length="8" motion="leg.swing"/>
+  <stretch label="kicked" length="4" pose="leg.kick"/>
   <do frame="12" action="goto swing"/>
 </rig>)");
     std::string error;
@@ -116,7 +117,9 @@ TEST_F(LoaderTest, RigBonesCarryTheirChildrenAndStretchesMakeLabels) {
     EXPECT_NEAR(foot.poseAt(7).y, -40, 1e-9);
     EXPECT_NEAR(foot.poseAt(6).x, 20 * std::sin(M_PI / 4), 1e-9) << "halfway there at t=1";
     EXPECT_EQ(foot.keyAt(7)->childFrame, 3) << "the pose sends the foot's clip to its frame 3";
-    EXPECT_NEAR(foot.poseAt(16).y, -20, 1e-9) << "frames after the stretches hold the rest pose";
+    EXPECT_EQ(foot.keyAt(5)->childFrame, 0);
+    EXPECT_EQ(foot.keyAt(13)->childFrame, 3) << "a stretch's first frame sends it again, for jumps into it";
+    EXPECT_NEAR(foot.poseAt(18).y, -20, 1e-9) << "frames after the stretches hold the rest pose";
 }
 
 TEST_F(LoaderTest, BrokenFilesNameFileLineAndReason) {
