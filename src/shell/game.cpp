@@ -25,9 +25,16 @@ bool setField(Game& game, const std::string& name, const std::string& value) {
     return state::writeField(game, name, value);
 }
 
-// The stage selector arrives with the title screen.
-bool enterStage(Game&, int) {
-    return false;
+// As the home window's stage selector does: the chosen title looked up, then a fresh entry.
+bool enterStage(Game& game, int stage) {
+    if (game.shell.mapx != state::Screen::title || stage < 0 || stage > 21)
+        return false;
+    game.stage.droptitle = stageTitle(stage);
+    game.stage.intropart = 1;
+    checkstageinfo(game);
+    game.stage.retry = 1;
+    joingame(game);
+    return true;
 }
 
 }  // namespace qm::game

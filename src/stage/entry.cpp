@@ -96,7 +96,4 @@ void changemapfirst(Game& g) {
     bg.gotoAndStop(g.stage.dropstage);  // the kind frame publishes the stage and builds it
 }
 
-// The stage screen's entry arrives with the stage screen itself.
-void enterGameScreen(Game&) {}
-
 }  // namespace qm::game

@@ -30,6 +30,7 @@ TEST_F(ServicesTest, TheLastLabelPlayedWinsAndMemoryHoldsCovered) {
     frames(40);
     EXPECT_EQ(trans.currentFrame(), 165) << "held covered until the next label";
     g().home.winner = 1;
+    g().stage.dropstage = "intro";
     game::playTransition(g(), "memory");
     frames(40);
     EXPECT_EQ(trans.currentLabel(), "white") << "on the title, the covered end enters the chosen stage";

@@ -67,6 +67,7 @@ TEST_F(StageTableTest, JoingameSetsTheNewestStageFlag) {
     } cases[] = {{21, 21, 1}, {20, 20, 2}, {3, 9, 1}};
     for (auto& c : cases) {
         g().stage.stagepick = c.stage;
+        g().stage.dropstage = "intro";  // built on stage 0's layout: only the flag is under test
         g().home.unlockstages = c.progress;
         game::joingame(g());
         EXPECT_EQ(g().stage.mainstage, c.mainstage) << c.stage << " at progress " << c.progress;

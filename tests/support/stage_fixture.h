@@ -15,6 +15,7 @@ class StageTest : public ShellTest {
     void SetUp() override {
         boot();
         ASSERT_TRUE(toTitle());
+        g().stage.dropstage = "intro";  // enter a real stage first, then swap in the test layout
         game::gotoScreen(g(), "game");
         for (const char* name : {"bg", "ui"}) {
             while (auto* old = g().root->find(name))

@@ -87,6 +87,17 @@ struct StageState {
     int timer = 0;                              // the NULL stage's general countdown
     int touchgo = 1;                            // the touch walk: 1 idle
     int jumpTouchID = -1, touchbgTouchID = -1;  // fingers on the jump button and the walk pad
+    int opentut = 1, tutorialflag = 1;          // the how-to card's state
+    int cutstagepick = 0;                       // the stage whose after-scene is pending
+    int hiding = 1;                             // 1 visible, 2 hidden
+    int heals = 1, maxheals = 4;
+    int jumpscare = 1;  // the scare a hit or a kill plays
+    double lastx = 0;
+    int extratimer = 0, rnd = 1, monportals = 0;
+    int setstart = 1;
+    double mousexpos = 0, mouseypos = 0;
+    int escapetries = 0;
+    int speedcheck = 0;
 
     // Camera
     double smallbgwidth = 0;  // the camera's left bound
