@@ -4,6 +4,7 @@
 #include <numeric>
 #include <set>
 
+#include "shell/state/fields.h"
 #include "support/shell_fixture.h"
 
 namespace qm::test {
@@ -43,6 +44,42 @@ TEST_F(ServicesTest, TheLastLabelPlayedWinsAndMemoryHoldsCovered) {
     EXPECT_EQ(trans.currentFrame(), 226);
     trans.gotoAndStop(1);
     EXPECT_EQ(trans.currentFrame(), 2) << "frame 1 rests it at once";
+}
+
+TEST_F(ServicesTest, OnlyMemoryAndTheWavesTakeEveryPress) {
+    int reached = 0;
+    rt->stage().listen(rt::EventType::pointerDown, "under", [&](rt::Event& e) {
+        if (e.target == &rt->stage() || e.target->path().rfind("root.trans", 0) != 0) ++reached;
+    });
+    for (auto [label, blocks] : {std::pair{"fadein", false}, {"white", false}, {"quick", false}, {"memory", true},
+                                 {"wavein", true}, {"waveout", true}}) {
+        g().home.winner = 4;
+        game::playTransition(g(), label);
+        frames(1);
+        reached = 0;
+        rt->pointerDown({480, 270});
+        EXPECT_EQ(reached == 0, blocks) << label;
+        g().clip("trans").gotoAndStop(1);
+    }
+    rt->pointerDown({480, 270});
+    EXPECT_EQ(reached, 1) << "at rest the transition takes nothing";
+}
+
+TEST(Families, CountFromOneAndIgnoreWhatLiesOutside) {
+    state::Family<int, 3> f(7);
+    EXPECT_EQ(f[1], 7);
+    EXPECT_EQ(f[0], 0);
+    f[4] = 9;  // dropped
+    EXPECT_EQ(f[4], 0);
+    state::Family<std::string, 2> names;
+    names[0] = "lost";
+    EXPECT_EQ(names[0], "");
+    state::State s;
+    EXPECT_EQ(*state::readField(s, "sn20"), "1");
+    EXPECT_FALSE(state::readField(s, "sn21"));
+    EXPECT_TRUE(state::writeField(s, "speedsec3", "42"));
+    EXPECT_EQ(s.stage.speedsec_[3], 42);
+    EXPECT_FALSE(state::writeField(s, "speedsec3", "forty"));
 }
 
 TEST_F(ServicesTest, TheReloadHoldKeepsTheScreenCodeForFiveFrames) {
