@@ -5,6 +5,11 @@ namespace qm::game {
 
 class Game;
 
+// Stage 0's opening walk: per-frame scripts
+void sedoai(Game& g);
+void sedowalk(Game& g);
+void sedowalk2(Game& g);
+
 void tryescape(Game& g);  // one tap of the escape from a grab
 
 // What entering a room of the night stage sets going

@@ -9,8 +9,6 @@ void trydenki(Game&) {}
 void crasher_go(Game&) {}
 void cryken_set(Game&) {}
 void cryken_remove(Game&) {}
-void closeeyes(Game&) {}
-void eyesevent(Game&) {}
 void fixlights(Game&) {}
 void smiler_check(Game&) {}
 void tpmonster(Game&) {}

@@ -13,6 +13,12 @@ struct MonsterState {
     int crasherset = 1;               // how far the crasher has been set loose
     int maxeyes = 0;                  // wall eyes in play
     int plusescape = 0;               // extra escape taps for later grabs
+    Family<double, 30> eyedistance;   // the x of each wall eye, taken when the eyes are armed
+    Family<int, 30> eyeswitchon{1};   // each eye: 1 closed, 5 open and following, 4..2 closing
+    int sedoactive = 1;               // step of stage 0's opening walk, 1..6
+    double sedoscale = 1;             // the intro figure's base scale
+    double sedodistance = 0;          // the player's x minus the figure's
+    int sedoanimation = 1;            // 1 the figure stands, 2 it walks
     Family<int, 5> monsteraggro;      // per monster slot: 2 chasing
     Family<int, 5> monsterroomtimer;  // per slot: frames the monster waits at a door
 };
