@@ -5,6 +5,7 @@
 #include <set>
 
 #include "shell/state/fields.h"
+#include "stage/stage.h"
 #include "support/shell_fixture.h"
 
 namespace qm::test {
@@ -35,6 +36,7 @@ TEST_F(ServicesTest, TheLastLabelPlayedWinsAndMemoryHoldsCovered) {
     game::playTransition(g(), "memory");
     frames(40);
     EXPECT_EQ(trans.currentLabel(), "white") << "on the title, the covered end enters the chosen stage";
+    game::removeallevents(g());  // as the stage's teardown does
     game::gotoScreen(g(), "title");
     game::playTransition(g(), "quick");
     frames(30);
@@ -49,10 +51,15 @@ TEST_F(ServicesTest, TheLastLabelPlayedWinsAndMemoryHoldsCovered) {
 TEST_F(ServicesTest, OnlyMemoryAndTheWavesTakeEveryPress) {
     int reached = 0;
     rt->stage().listen(rt::EventType::pointerDown, "under", [&](rt::Event& e) {
-        if (e.target == &rt->stage() || e.target->path().rfind("root.trans", 0) != 0) ++reached;
+        if (e.target == &rt->stage() || e.target->path().rfind("root.trans", 0) != 0)
+            ++reached;
     });
-    for (auto [label, blocks] : {std::pair{"fadein", false}, {"white", false}, {"quick", false}, {"memory", true},
-                                 {"wavein", true}, {"waveout", true}}) {
+    for (auto [label, blocks] : {std::pair{"fadein", false},
+                                 {"white", false},
+                                 {"quick", false},
+                                 {"memory", true},
+                                 {"wavein", true},
+                                 {"waveout", true}}) {
         g().home.winner = 4;
         game::playTransition(g(), label);
         frames(1);

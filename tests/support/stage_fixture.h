@@ -3,6 +3,7 @@
 // wall, the HUD's buttons as empty clips, and the stage loop running.
 
 #include "stage/player.h"
+#include "stage/stage.h"
 #include "support/shell_fixture.h"
 
 namespace qm::test {
@@ -21,7 +22,9 @@ class StageTest : public ShellTest {
             while (auto* old = g().root->find(name))
                 old->removeFromParent();
         }
-        g().stage = state::StageState{};  // nothing of the real layout's description remains
+        game::removeallevents(g());
+        g().stage = state::StageState{};  // nothing of the real stage remains
+        g().monsters = state::MonsterState{};
         // A layout: a floor from x 0 to 1000 whose top pixel row is y 401 (feet rest at 400), a lower floor
         // (feet at 900), a wall at x 1600..1700 over the lower floor, and a thin one-way ledge (feet at 300) from
         // x 300 to 450.
