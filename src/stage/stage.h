@@ -9,6 +9,7 @@ void enterGameScreen(Game& g);  // the "game" screen's entry script
 void joingame(Game& g);         // enters the chosen stage ("game", or "cutscene" for stage 11)
 void exitmap(Game& g);          // tears the stage down and routes on
 void removeallevents(Game& g);  // detaches the per-frame handlers of play
+void speedtimeevent(Game& g);   // the clear-time clock, per frame
 void smalltimer(Game& g);       // the reload hold's end: routes on by the screen it follows
 void gopause(Game& g);          // opens the pause menu when the pause button shows
 

@@ -36,6 +36,9 @@ TEST(IntroStage, TheWalkToTheSchoolEndsInTheScare) {
     ASSERT_TRUE(scare && scare->kind() == rt::DisplayObject::Kind::clip);
     EXPECT_EQ(static_cast<rt::Clip*>(scare)->currentLabel(), "jumpscare0");
     EXPECT_EQ(run(*d, "until winner 3 400\nprint sedotimer\n"), "sedotimer=750\n");
+    EXPECT_EQ(d->root().findPath("bg"), nullptr) << "exitmap took the stage down";
+    EXPECT_EQ(static_cast<rt::Clip&>(d->root()).currentLabel(), "cutscene") << "on to the prologue";
+    EXPECT_TRUE(d->runtime().frameHandlerNames().empty());
 }
 
 }  // namespace

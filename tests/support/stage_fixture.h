@@ -28,11 +28,11 @@ class StageTest : public ShellTest {
         // A layout: a floor from x 0 to 1000 whose top pixel row is y 401 (feet rest at 400), a lower floor
         // (feet at 900), a wall at x 1600..1700 over the lower floor, and a thin one-way ledge (feet at 300) from
         // x 300 to 450.
-        auto bg = rt->makeEmptyClip();
+        // The real layout on its reset frame: the player figure and the lantern's light, nothing else.
+        auto bg = rt->makeClip("themap_620");
         bg->name = "bg";
-        auto fig = rt->makeClip("playerfigure");
-        fig->name = "char";
-        bg->addChild(fig);
+        g().stage = state::StageState{};
+        rt::DisplayObject* fig = bg->find("char");
         ground = rt->makeShape();
         ground->name = "ground";
         ground->addRect(0, 401, 1000, 200);
@@ -45,7 +45,7 @@ class StageTest : public ShellTest {
         ground2->setVisible(false);
         bg->addChild(ground);
         bg->addChild(ground2);
-        for (const char* name : {"lightx", "lightx2", "insidehide", "pc", "cam", "deathx"}) {
+        for (const char* name : {"pc", "cam", "deathx"}) {
             auto c = rt->makeEmptyClip();
             c->name = name;
             bg->addChild(c);
@@ -73,7 +73,7 @@ class StageTest : public ShellTest {
             layer->name = name;
             g().root->addChild(layer);
         }
-        figure = fig.get();
+        figure = fig;
         auto& s = g().stage;
         s.dropstage = "school";
         s.onground = true;
