@@ -9,6 +9,7 @@
 #include "runtime/runtime.h"
 #include "shell/game.h"
 #include "shell/state/state.h"
+#include "story/presentation/typewriter.h"
 
 namespace qm::game {
 
@@ -46,6 +47,8 @@ class Game : public state::State {
         std::vector<int> correctfilearray, filearray, filepics, bdoorarray, soularray;
         std::vector<int> goodfilearray[6];  // 1..5
     } tables;
+
+    Typewriter typewriter;  // the one typewriter of the game
 
     bool started = false;  // the display-wide listeners are added once per run
 
