@@ -5,6 +5,9 @@ namespace qm::game {
 
 class Game;
 
-void throwtali(Game& g);  // throws the talisman of light
+void throwtali(Game& g);   // throws the talisman of light
+void startmoka(Game& g);   // the Zado fight begins
+void rabi_start(Game& g);  // the Vizo fight begins
+void null_start(Game& g);  // the NULL fight begins
 
 }  // namespace qm::game

@@ -10,6 +10,8 @@ void sedoai(Game& g);
 void sedowalk(Game& g);
 void sedowalk2(Game& g);
 
+void endloop_start(Game& g);  // the Endless Loop begins
+
 void tryescape(Game& g);  // one tap of the escape from a grab
 
 // What entering a room of the night stage sets going

@@ -5,6 +5,12 @@ namespace qm::game {
 
 class Game;
 
+// What a night starts with
+void startquicktask(Game& g);  // the wait for the next task
+void timeevent(Game& g);       // per frame: the escalation clock
+void pianoevent(Game& g);      // per frame: the piano
+void showtime(Game& g);        // draws the dream clock
+
 void resetpcvalues(Game& g);  // the in-stage computer's mini-games back to their start
 void removeevents(Game& g);   // stops the in-stage computer's mini-game handlers
 void closepc(Game& g);        // closes the in-stage computer (kept open while a CD is read)

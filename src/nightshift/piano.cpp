@@ -6,5 +6,6 @@
 namespace qm::game {
 
 void pushpiano(Game&) {}
+void pianoevent(Game&) {}
 
 }  // namespace qm::game

@@ -13,6 +13,7 @@ std::shared_ptr<Game> start(rt::Runtime& rt, const Config& config) {
     rt.touchMode = config.app == 2;
     bindPlayerRig(*game);
     bindLayout(*game);
+    bindBanner(*game);
     makeRoot(*game);
     return game;
 }

@@ -17,6 +17,7 @@ struct NightState {
     int poweron = 2;                      // 1 the power is cut, 2 on
     int tutorialx = 1;                    // step of the Night 1 tutorial; 2 and above while it runs
     int darktrigger = 1;                  // the tutorial's hallway scares
+    int newtasktimer = 0;                 // frames until the next task is offered
 };
 
 }  // namespace qm::state
