@@ -81,6 +81,7 @@ void enterGameScreen(Game& g) {
     s.mousexpos = 0, s.mouseypos = 0;
     if (g.shell.app == 2)
         s.jumpTouchID = s.touchbgTouchID = -1;
+    bindControls(g);
 }
 
 }  // namespace qm::game

@@ -14,6 +14,7 @@ void startgo(Game& g);          // the banner releases play
 void bindBanner(Game& g);       // binds the banner's scripted frames
 void smalltimer(Game& g);       // the reload hold's end: routes on by the screen it follows
 void gopause(Game& g);          // opens the pause menu when the pause button shows
+void bindControls(Game& g);     // the walk pad and buttons for mouse or touch, by app
 
 // The stage table
 const char* stageTitle(int stage);  // "" outside 0..21
