@@ -61,6 +61,9 @@ class StageTest : public ShellTest {
         auto barx = rt->makeEmptyClip();
         barx->name = "barx";
         static_cast<rt::DisplayObject*>(ui->find("staminabar"))->addChild(barx);
+        auto halfline = rt->makeEmptyClip();
+        halfline->name = "halfline";
+        static_cast<rt::DisplayObject*>(ui->find("arrowkeys"))->addChild(halfline);
         auto dirx = rt->makeEmptyClip();
         dirx->name = "dirx";
         static_cast<rt::DisplayObject*>(ui->find("actionbt"))->addChild(dirx);
