@@ -12,6 +12,10 @@ void sedowalk2(Game& g);
 
 void endloop_start(Game& g);  // the Endless Loop begins
 
+// Chase effects
+void camshakego(Game& g);  // shakes the stage camera
+void staticoff(Game& g);   // ends the chase static
+
 void tryescape(Game& g);  // one tap of the escape from a grab
 
 // What entering a room of the night stage sets going

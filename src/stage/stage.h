@@ -11,6 +11,7 @@ void exitmap(Game& g);          // tears the stage down and routes on
 void removeallevents(Game& g);  // detaches the per-frame handlers of play
 void speedtimeevent(Game& g);   // the clear-time clock, per frame
 void startgo(Game& g);          // the banner releases play
+void gethurt(Game& g);          // a hazard hurts: jumpscare names the scare
 void bindBanner(Game& g);       // binds the banner's scripted frames
 void smalltimer(Game& g);       // the reload hold's end: routes on by the screen it follows
 void gopause(Game& g);          // opens the pause menu when the pause button shows
