@@ -9,8 +9,8 @@
 
 #include <unistd.h>
 
-#include "drive/driver.h"
 #include "shell/shell.h"
+#include "support/drive_script.h"
 
 namespace qm::test {
 namespace {
@@ -31,18 +31,7 @@ struct SaveDir {
 std::unique_ptr<drive::Driver> open(const fs::path& dir) {
     drive::DriverOptions o;
     o.saveDir = dir.string();
-    std::string error;
-    auto d = drive::Driver::open(o, error);
-    EXPECT_TRUE(d) << error;
-    return d;
-}
-
-std::string run(drive::Driver& d, const std::string& script) {
-    std::ostringstream out;
-    std::string error;
-    std::istringstream in(script);
-    EXPECT_TRUE(d.run(in, out, error)) << error;
-    return out.str();
+    return openDriver(o);
 }
 
 std::string goodRecord(int unlock) {
@@ -71,7 +60,8 @@ TEST(SaveFile, EveryDamagedRecordStillStartsTheGame) {
         dir.write(c.bytes);
         auto d = open(dir.path);
         ASSERT_TRUE(d) << c.what;
-        EXPECT_EQ(run(*d, "until mapx 3 200\nprint unlockstages\n"), std::string("unlockstages=") + c.unlock + "\n")
+        EXPECT_EQ(runScript(*d, "until mapx 3 200\nprint unlockstages\n"),
+                  std::string("unlockstages=") + c.unlock + "\n")
             << c.what;
     }
 }
@@ -83,12 +73,12 @@ TEST(SaveFile, ASaveInterruptedBeforeItsRenameKeepsTheLastGoodRecord) {
     std::ofstream(dir.path / "quellmoor0.tmp") << "firsttime=2\nunlockst";
     auto d = open(dir.path);
     ASSERT_TRUE(d);
-    EXPECT_EQ(run(*d, "until mapx 3 200\nprint unlockstages lang\n"), "unlockstages=4\nlang=2\n");
-    run(*d, "set unlockstages 6\n");
+    EXPECT_EQ(runScript(*d, "until mapx 3 200\nprint unlockstages lang\n"), "unlockstages=4\nlang=2\n");
+    runScript(*d, "set unlockstages 6\n");
     game::savex(*d->session().game);
     d.reset();
     auto again = open(dir.path);
-    EXPECT_EQ(run(*again, "until mapx 3 200\nprint unlockstages\n"), "unlockstages=6\n");
+    EXPECT_EQ(runScript(*again, "until mapx 3 200\nprint unlockstages\n"), "unlockstages=6\n");
 }
 
 }  // namespace

@@ -5,37 +5,28 @@
 
 #include <sstream>
 
-#include "drive/driver.h"
+#include "support/drive_script.h"
 
 namespace qm::test {
 namespace {
 
-std::string run(drive::Driver& d, const std::string& script) {
-    std::ostringstream out;
-    std::string error;
-    std::istringstream in(script);
-    EXPECT_TRUE(d.run(in, out, error)) << error;
-    return out.str();
-}
-
 TEST(IntroStage, TheWalkToTheSchoolEndsInTheScare) {
-    std::string error;
-    auto d = drive::Driver::open({}, error);
-    ASSERT_TRUE(d) << error;
-    EXPECT_EQ(run(*d, "until mapx 3\nstage 0\nframes 2\nprint mapx intropart lockjump bg.char.x\n"),
+    auto d = openDriver();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(runScript(*d, "until mapx 3\nstage 0\nframes 2\nprint mapx intropart lockjump bg.char.x\n"),
               "mapx=5\nintropart=2\nlockjump=2\nbg.char.x=100\n");
     // Jumping is locked on this part; walking right is all there is.
-    std::string standing = run(*d, "print bg.char.y\n");
-    EXPECT_EQ(run(*d, "key tap W\nframes 2\nprint bg.char.y\n"), standing);
-    EXPECT_EQ(run(*d, "key down D\nuntil sedoactive 3 400\nprint sedoactive\n"), "sedoactive=3\n");
-    EXPECT_EQ(run(*d, "frames 30\nprint sedoanimation\n"), "sedoanimation=2\n") << "the figure follows";
-    EXPECT_EQ(run(*d, "until sedoactive 6 600\nprint stopall\n"), "stopall=2\n") << "held at the school gate";
+    std::string standing = runScript(*d, "print bg.char.y\n");
+    EXPECT_EQ(runScript(*d, "key tap W\nframes 2\nprint bg.char.y\n"), standing);
+    EXPECT_EQ(runScript(*d, "key down D\nuntil sedoactive 3 400\nprint sedoactive\n"), "sedoactive=3\n");
+    EXPECT_EQ(runScript(*d, "frames 30\nprint sedoanimation\n"), "sedoanimation=2\n") << "the figure follows";
+    EXPECT_EQ(runScript(*d, "until sedoactive 6 600\nprint stopall\n"), "stopall=2\n") << "held at the school gate";
     EXPECT_FALSE(d->runtime().hasFrameHandler("eFrame")) << "the stage's handlers are gone for the scare";
-    run(*d, "key up D\nuntil sedotimer 412 450\n");
+    runScript(*d, "key up D\nuntil sedotimer 412 450\n");
     auto* scare = d->root().findPath("jumpscarego");
     ASSERT_TRUE(scare && scare->kind() == rt::DisplayObject::Kind::clip);
     EXPECT_EQ(static_cast<rt::Clip*>(scare)->currentLabel(), "jumpscare0");
-    EXPECT_EQ(run(*d, "until winner 3 400\nprint sedotimer\n"), "sedotimer=750\n");
+    EXPECT_EQ(runScript(*d, "until winner 3 400\nprint sedotimer\n"), "sedotimer=750\n");
     EXPECT_EQ(d->root().findPath("bg"), nullptr) << "exitmap took the stage down";
     EXPECT_EQ(static_cast<rt::Clip&>(d->root()).currentLabel(), "cutscene") << "on to the prologue";
     EXPECT_TRUE(d->runtime().frameHandlerNames().empty());

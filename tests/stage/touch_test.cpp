@@ -5,7 +5,7 @@
 
 #include <sstream>
 
-#include "drive/driver.h"
+#include "support/drive_script.h"
 
 namespace qm::test {
 namespace {
@@ -13,39 +13,28 @@ namespace {
 std::unique_ptr<drive::Driver> onStageZero(bool touch) {
     drive::DriverOptions o;
     o.touch = touch;
-    std::string error;
-    auto d = drive::Driver::open(o, error);
-    EXPECT_TRUE(d) << error;
-    return d;
-}
-
-std::string run(drive::Driver& d, const std::string& script) {
-    std::ostringstream out;
-    std::string error;
-    std::istringstream in(script);
-    EXPECT_TRUE(d.run(in, out, error)) << error;
-    return out.str();
+    return openDriver(o);
 }
 
 TEST(TouchControls, TwoFingersEachKeepTheirOwnControl) {
     auto d = onStageZero(true);
     ASSERT_TRUE(d);
-    run(*d, "until mapx 3\nstage 0\nframes 3\n");
-    EXPECT_EQ(run(*d, "pointer down 600 300 1\nframes 3\nprint walking touchgo touchbgTouchID\n"),
+    runScript(*d, "until mapx 3\nstage 0\nframes 3\n");
+    EXPECT_EQ(runScript(*d, "pointer down 600 300 1\nframes 3\nprint walking touchgo touchbgTouchID\n"),
               "walking=2\ntouchgo=4\ntouchbgTouchID=1\n");
     // A second finger on the press layer is ignored; lifting it leaves the walk running.
-    EXPECT_EQ(run(*d, "pointer down 100 300 2\npointer up 100 300 2\nframes 2\nprint walking chardir\n"),
+    EXPECT_EQ(runScript(*d, "pointer down 100 300 2\npointer up 100 300 2\nframes 2\nprint walking chardir\n"),
               "walking=2\nchardir=1\n");
-    EXPECT_EQ(run(*d, "pointer move 150 300 1\nframes 2\nprint walking chardir\n"), "walking=3\nchardir=2\n")
+    EXPECT_EQ(runScript(*d, "pointer move 150 300 1\nframes 2\nprint walking chardir\n"), "walking=3\nchardir=2\n")
         << "the fixed pad splits the screen at x 172";
-    EXPECT_EQ(run(*d, "pointer up 150 300 1\nframes 1\nprint walking touchgo touchbgTouchID\n"),
+    EXPECT_EQ(runScript(*d, "pointer up 150 300 1\nframes 1\nprint walking touchgo touchbgTouchID\n"),
               "walking=1\ntouchgo=1\ntouchbgTouchID=-1\n");
 }
 
 TEST(TouchControls, TheFloatingPadHasANeutralZone) {
     auto d = onStageZero(false);
     ASSERT_TRUE(d);
-    run(*d, "until mapx 3\nset controlsx 2\nstage 0\nframes 3\npointer down 300 300\n");
+    runScript(*d, "until mapx 3\nset controlsx 2\nstage 0\nframes 3\npointer down 300 300\n");
     struct Step {
         double x;
         const char* expect;
@@ -55,11 +44,12 @@ TEST(TouchControls, TheFloatingPadHasANeutralZone) {
                  {300, "walking=1\ntouchgo=1\n"},
                  {305, "walking=2\ntouchgo=4\n"}};
     for (auto& s : steps) {
-        EXPECT_EQ(run(*d, "pointer move " + std::to_string(s.x) + " 300\nframes 1\nprint walking touchgo\n"), s.expect)
+        EXPECT_EQ(runScript(*d, "pointer move " + std::to_string(s.x) + " 300\nframes 1\nprint walking touchgo\n"),
+                  s.expect)
             << s.x;
     }
-    EXPECT_EQ(run(*d, "print ui.arrowkeys.x\n"), "ui.arrowkeys.x=300\n") << "the pad sits where it was pressed";
-    EXPECT_EQ(run(*d, "pointer up 305 300\nframes 1\nprint ui.arrowkeys.x ui.arrowkeys.y\n"),
+    EXPECT_EQ(runScript(*d, "print ui.arrowkeys.x\n"), "ui.arrowkeys.x=300\n") << "the pad sits where it was pressed";
+    EXPECT_EQ(runScript(*d, "pointer up 305 300\nframes 1\nprint ui.arrowkeys.x ui.arrowkeys.y\n"),
               "ui.arrowkeys.x=172\nui.arrowkeys.y=467\n");
 }
 
