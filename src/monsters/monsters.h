@@ -9,6 +9,7 @@ class Game;
 void sedoai(Game& g);
 void sedowalk(Game& g);
 void sedowalk2(Game& g);
+void gohidetutorial(Game& g);  // stage 0's hiding lesson
 
 void endloop_start(Game& g);  // the Endless Loop begins
 

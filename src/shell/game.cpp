@@ -2,6 +2,7 @@
 
 #include "shell/shell.h"
 #include "shell/state/fields.h"
+#include "stage/hiding.h"
 #include "stage/player.h"
 #include "stage/stage.h"
 
@@ -14,6 +15,7 @@ std::shared_ptr<Game> start(rt::Runtime& rt, const Config& config) {
     bindPlayerRig(*game);
     bindLayout(*game);
     bindBanner(*game);
+    bindHiding(*game);
     makeRoot(*game);
     return game;
 }

@@ -21,6 +21,7 @@ struct MonsterState {
     int sedoanimation = 1;            // 1 the figure stands, 2 it walks
     Family<int, 5> monsteraggro;      // per monster slot: 2 chasing
     Family<int, 5> monsterroomtimer;  // per slot: frames the monster waits at a door
+    Family<int, 5> monstertimer;      // per slot: the behaviour timer
 };
 
 }  // namespace qm::state
