@@ -84,17 +84,21 @@ void land(Game& g, Body b, bool oneWay) {
     clearContacts(g, oneWay);
 }
 
-void floors(Game& g, Body b) {
+// One floor pass: while a probe lies in the shape the figure is lifted a pixel and stands. The two passes
+// differ only in what standing on their floor says about dropping through it.
+void floorPass(Game& g, Body b, rt::DisplayObject& shape, bool oneWay, double virtx, double& virty) {
     auto& s = g.stage;
-    double virtx = b.figure.x() + b.parent.x();
-    double virty = b.figure.y() + b.parent.y();
     rt::DisplayObject& dropbt = g.root->at("ui.dropbt");
     for (double d : s.downarr) {
         double px = virtx + d, py = virty;
-        while (inside(b.solid, px, py)) {
+        while (inside(shape, px, py)) {
             if (!s.onground)
-                land(g, b, false);
-            if (b.stage) {
+                land(g, b, oneWay);
+            if (oneWay) {
+                bool nullPhase = s.dropstage == "null" && g.bosses.phaseon2 >= 2;
+                dropbt.setVisible(!b.stage || !nullPhase);
+                s.candrop = 2;
+            } else if (b.stage) {
                 s.candrop = 1;
                 dropbt.setVisible(false);
             }
@@ -108,26 +112,14 @@ void floors(Game& g, Body b) {
                 Jump(g);
         }
     }
-    if (!(s.yvelocity > 0))
-        return;  // moving up passes through one-way floors
-    for (double d : s.downarr) {
-        double px = virtx + d, py = virty;
-        while (inside(b.oneWay, px, py)) {
-            if (!s.onground)
-                land(g, b, true);
-            bool nullPhase = s.dropstage == "null" && g.bosses.phaseon2 >= 2;
-            dropbt.setVisible(!b.stage || !nullPhase);
-            s.candrop = 2;
-            s.jumping = false;
-            s.onground = true;
-            virty -= 1, py -= 1;
-            b.figure.setY(b.figure.y() - 1);
-            s.Gravity = kStandGravity;
-            s.yvelocity = kStandVelocity;
-            if (s.upPress)
-                Jump(g);
-        }
-    }
+}
+
+void floors(Game& g, Body b) {
+    double virtx = b.figure.x() + b.parent.x();
+    double virty = b.figure.y() + b.parent.y();
+    floorPass(g, b, b.solid, false, virtx, virty);
+    if (g.stage.yvelocity > 0)  // moving up passes through one-way floors
+        floorPass(g, b, b.oneWay, true, virtx, virty);
 }
 
 }  // namespace
