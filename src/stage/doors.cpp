@@ -215,7 +215,7 @@ void walkupevent2(Game& g) {
 void goqportal(Game& g) {
     auto& s = g.stage;
     vcam(g);
-    s.actionshow = 1;
+    s.actionshow = state::ActionCode::none;
     s.xvelocity = 0;
     s.qp = s.qportalchoice[s.qportalhit];
     if (s.dropstage == "school") {
@@ -232,7 +232,7 @@ void goqportal(Game& g) {
             last.clip("lastdoor").gotoAndStop(s.difficulty);
             last.gotoAndPlay(2);
             s.maxqportal = 55;
-            s.actionshow = 1;
+            s.actionshow = state::ActionCode::none;
             changeaction(g);
         }
     }

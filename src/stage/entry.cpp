@@ -32,7 +32,7 @@ void joinmapfirst(Game& g) {
     st.firsttalk = 1;
     g.shell.pause = 1;
     g.shell.stopall = 1;
-    st.actionshow = 1;
+    st.actionshow = state::ActionCode::none;
 
     st.hp = 2;
     rt::DisplayObject* figure = g.root->findPath("bg.char");

@@ -83,11 +83,11 @@ void exitButton(Game& g) {
 void insidePage(Game& g, rt::Clip& overlay) {
     rt::DisplayObject& button = overlay.child("exitbt");
     if (g.stage.dropstage == "intro2") {
-        g.stage.fullhiding = 1;
+        g.stage.fullhiding = state::FullHiding::outside;
         button.setVisible(false);
         return;
     }
-    g.stage.fullhiding = 2;
+    g.stage.fullhiding = state::FullHiding::inside;
     button.setVisible(true);
     Game* gp = &g;
     button.listen(rt::EventType::pointerDown, "exitbtx", [gp](rt::Event&) { exitButton(*gp); });
@@ -112,8 +112,8 @@ void gohide(Game& g) {
     spot(g, s.hidehit).gotoAndPlay("enter");
     g.shell.stopall = 2;
     g.monsters.monstertimer[1] += 30;
-    s.actionshow = 1;
-    s.hiding = 2;
+    s.actionshow = state::ActionCode::none;
+    s.hiding = state::Hiding::hidden;
     g.root->child("ui").setVisible(false);
     cones(g, "off");
     if (s.dropstage == "null") {
@@ -137,8 +137,8 @@ void unhide(Game& g) {
     s.hidehit = 0;
     checkhidehit(g);
     stopThePlayer(g);
-    s.hiding = 1;
-    s.fullhiding = 1;
+    s.hiding = state::Hiding::visible;
+    s.fullhiding = state::FullHiding::outside;
     cones(g, "on");
     playPlayerState(g, "still");
     g.clip("hidefg").gotoAndStop(2);

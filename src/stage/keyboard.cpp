@@ -64,8 +64,8 @@ void actionKey(Game& g) {
         pushstory(g, "talkx");
     } else if ((s.handlocker == 2 || s.moongrabtimer > 0) && started) {
         tryescape(g);
-    } else if (s.fullhiding == 2 && started) {
-        s.fullhiding = 3;
+    } else if (s.fullhiding == state::FullHiding::inside && started) {
+        s.fullhiding = state::FullHiding::leaving;
         rt::Clip& bg = g.clip("bg");
         bg.clip("insidehide").gotoAndPlay("exit");
         bg.clip("hide" + std::to_string(s.hidehit)).gotoAndPlay("exit");

@@ -120,7 +120,7 @@ void controls(Game& g) {
             face(g, figure, 2, s.charscale);
         }
         if (s.onground && !s.jumping && s.yvelocity > kFallsFrom && s.knockback == 1) {
-            s.actionshow = 1;
+            s.actionshow = state::ActionCode::none;
             changeaction(g);
             s.onground = false;
             s.jumping = true;
@@ -199,8 +199,8 @@ void Jump(Game& g) {
         s.jumping = true;
         s.yvelocity = kJumpVelocity;
         s.Gravity = kAirGravity;
-        if (s.actionshow < 13) {
-            s.actionshow = 1;
+        if (s.actionshow != state::ActionCode::piano) {  // the piano keeps its button
+            s.actionshow = state::ActionCode::none;
             changeaction(g);
         }
         ui(g, "dropbt").setVisible(false);
@@ -215,7 +215,7 @@ void Jump(Game& g) {
         s.jumping = true;
         s.yvelocity = kJumpVelocity;
         s.Gravity = kAirGravity;
-        s.actionshow = 1;
+        s.actionshow = state::ActionCode::none;
         ui(g, "dropbt").setVisible(false);
     }
 }

@@ -22,7 +22,7 @@ struct Kind {
     const char* stem;  // bg.<stem><i>
     bool wholeClip;    // the whole clip is tested, not its hitbox
     bool heightRule;
-    int code;  // the action code, 0 none
+    state::ActionCode code;  // the action code it offers; none for hazard zones
 };
 
 rt::DisplayObject& hitbox(Game& g) {
@@ -36,11 +36,11 @@ bool touches(Game& g, rt::DisplayObject& object, bool wholeClip, bool heightRule
     return !heightRule || object.y() < playerFigure(g).y() + kBelowRule;
 }
 
-void offer(Game& g, int& index, int i, int code) {
+void offer(Game& g, int& index, int i, state::ActionCode code) {
     if (index != 0)
         return;
     index = i;
-    if (code) {
+    if (code != state::ActionCode::none) {
         g.stage.actionshow = code;
         changeaction(g);
     }
@@ -60,7 +60,7 @@ void checkKind(Game& g, const Kind& kind, int count, state::Family<int, N>& flag
     }
 }
 
-void checkSingle(Game& g, const char* name, int& flag, int& index, int code) {
+void checkSingle(Game& g, const char* name, int& flag, int& index, state::ActionCode code) {
     if (touches(g, g.clip("bg").child(name), true, true)) {
         offer(g, index, 1, code);
         flag = 2;
@@ -81,31 +81,35 @@ bool anyTouching(const state::Family<int, N>& flags) {
 }  // namespace
 
 void checkpchit(Game& g) {
-    checkSingle(g, "pc", g.stage.checkpc, g.stage.pchit, 10);
+    checkSingle(g, "pc", g.stage.checkpc, g.stage.pchit, state::ActionCode::computer);
 }
 void checkcamhit(Game& g) {
-    checkSingle(g, "cam", g.stage.checkcam, g.stage.camhit, 11);
+    checkSingle(g, "cam", g.stage.checkcam, g.stage.camhit, state::ActionCode::camera);
 }
 void checknpchit(Game& g) {
-    checkKind(g, {"npc", false, true, 4}, g.stage.maxnpc, g.stage.npchitcheck, g.stage.npchit);
+    checkKind(g, {"npc", false, true, state::ActionCode::talk}, g.stage.maxnpc, g.stage.npchitcheck, g.stage.npchit);
 }
 void checkqportalhit(Game& g) {
-    checkKind(g, {"qportal", false, true, 6}, g.stage.maxqportal, g.stage.qportalcheck, g.stage.qportalhit);
+    checkKind(g, {"qportal", false, true, state::ActionCode::door}, g.stage.maxqportal, g.stage.qportalcheck,
+              g.stage.qportalhit);
 }
 void checknotehit(Game& g) {
-    checkKind(g, {"note", false, true, 9}, g.stage.maxnotes, g.stage.notecheck, g.stage.notehit);
+    checkKind(g, {"note", false, true, state::ActionCode::note}, g.stage.maxnotes, g.stage.notecheck, g.stage.notehit);
 }
 void checkextrahit(Game& g) {
-    checkKind(g, {"extra", true, true, 8}, g.stage.maxextra, g.stage.extracheck, g.stage.extrahit);
+    checkKind(g, {"extra", true, true, state::ActionCode::extra}, g.stage.maxextra, g.stage.extracheck,
+              g.stage.extrahit);
 }
 void checkbdoorhit(Game& g) {
-    checkKind(g, {"bdoor", false, true, 12}, g.stage.maxbdoor, g.stage.bdoorcheck, g.stage.bdoorhit);
+    checkKind(g, {"bdoor", false, true, state::ActionCode::bathroomdoor}, g.stage.maxbdoor, g.stage.bdoorcheck,
+              g.stage.bdoorhit);
 }
 void checkhidehit(Game& g) {
-    checkKind(g, {"hide", false, false, 7}, g.stage.maxhides, g.stage.hidecheck, g.stage.hidehit);
+    checkKind(g, {"hide", false, false, state::ActionCode::hide}, g.stage.maxhides, g.stage.hidecheck, g.stage.hidehit);
 }
 void checkbadtouchhit(Game& g) {
-    checkKind(g, {"badtouch", true, false, 0}, g.stage.maxbadtouch, g.stage.badtouchcheck, g.stage.badtouchhit);
+    checkKind(g, {"badtouch", true, false, state::ActionCode::none}, g.stage.maxbadtouch, g.stage.badtouchcheck,
+              g.stage.badtouchhit);
 }
 
 void checkdoorhit2(Game& g) {
@@ -167,7 +171,7 @@ void checknohit(Game& g) {
         return;
     s.npchit = s.qportalhit = s.notehit = s.extrahit = s.hidehit = s.bdoorhit = s.badtouchhit = 0;
     s.pchit = s.camhit = s.pianohit = 0;
-    s.actionshow = 1;
+    s.actionshow = state::ActionCode::none;
     changeaction(g);
     if (auto* piano = g.findClip("musicgame"))
         piano->gotoAndStop(1);
@@ -175,47 +179,47 @@ void checknohit(Game& g) {
 
 void changeaction(Game& g) {
     rt::Clip& button = g.root->clipAt("ui.actionbt");
-    int code = g.stage.actionshow;
-    if (code == 1) {
+    state::ActionCode code = g.stage.actionshow;
+    if (code == state::ActionCode::none) {
         button.setVisible(false);
         button.gotoAndStop(1);
         return;
     }
-    button.gotoAndStop(code);
-    if (code == 6)
+    button.gotoAndStop(static_cast<int>(code));  // a frame per code
+    if (code == state::ActionCode::door)
         button.clip("dirx").gotoAndStop(3);
     button.setVisible(true);
 }
 
 void Action(Game& g) {
     switch (g.stage.actionshow) {
-        case 4:
+        case state::ActionCode::talk:
             gotalk(g);
             break;
-        case 6:
+        case state::ActionCode::door:
             goqportal(g);
             break;
-        case 7:
+        case state::ActionCode::hide:
             gohide(g);
             break;
-        case 8:
+        case state::ActionCode::extra:
             goextra(g);
             break;
-        case 9:
+        case state::ActionCode::note:
             gonote(g);
             break;
-        case 10:
+        case state::ActionCode::computer:
             if (g.stage.openpc == 1)
                 gopc(g);
             break;
-        case 11:
+        case state::ActionCode::camera:
             if (g.stage.opencam == 1)
                 gocam(g);
             break;
-        case 12:
+        case state::ActionCode::bathroomdoor:
             gobdoor(g);
             break;
-        case 13:
+        case state::ActionCode::piano:
             pushpiano(g);
             break;
         default:

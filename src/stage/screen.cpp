@@ -23,7 +23,8 @@ void perStageDefaults(Game& g) {
     g.home.storypick = 0, s.cutstagepick = 0, g.story.chatmsg = 0, g.story.chat = 0;
     rt::DisplayObject& figure = g.clip("bg").child("char");
     s.charscale = figure.scaleX();
-    s.canthittimer = 1, s.hiding = 1, s.fullhiding = 1, s.heals = 1, s.maxheals = 4;
+    s.canthittimer = 1, s.hiding = state::Hiding::visible, s.fullhiding = state::FullHiding::outside, s.heals = 1,
+    s.maxheals = 4;
     s.lockmovement = s.locksprint = s.lockjump = 1;
     s.staminatimer = 0, s.flashlight = 1;
     if (auto* cone = g.clip("bg").find("lightx"))

@@ -31,7 +31,7 @@ TEST_F(DoorsTest, ADoorWalkTakesHalfASecondAndArrivesAtTheOtherDoor) {
     door("qportal1", 530, 400);
     door("qportal2", 700, 900);  // in room 7, on the lower floor
     frames(2);
-    ASSERT_EQ(s.actionshow, 6);
+    ASSERT_EQ(s.actionshow, state::ActionCode::door);
     game::Action(g());
     EXPECT_EQ(g().shell.stopall, 2);
     EXPECT_EQ(s.stopmonster, 2);
@@ -49,7 +49,7 @@ TEST_F(DoorsTest, ADoorWalkTakesHalfASecondAndArrivesAtTheOtherDoor) {
     EXPECT_DOUBLE_EQ(figure->x(), 700);
     EXPECT_DOUBLE_EQ(figure->y(), 900);
     EXPECT_EQ(s.qportalhit, 2) << "the way back is offered at once";
-    EXPECT_EQ(s.actionshow, 6);
+    EXPECT_EQ(s.actionshow, state::ActionCode::door);
     EXPECT_DOUBLE_EQ(s.bgwidth, 753);
     EXPECT_FALSE(rt->hasFrameHandler("walkupevent2"));
 }

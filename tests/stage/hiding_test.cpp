@@ -26,40 +26,40 @@ class HidingTest : public StageTest {
 
 TEST_F(HidingTest, ThePlayerSlidesOntoTheSpotHidesAndLeavesByTheKey) {
     auto& s = g().stage;
-    ASSERT_EQ(s.actionshow, 7) << "standing at the spot offers it";
+    ASSERT_EQ(s.actionshow, state::ActionCode::hide) << "standing at the spot offers it";
     game::Action(g());
-    EXPECT_EQ(s.hiding, 2);
+    EXPECT_EQ(s.hiding, state::Hiding::hidden);
     EXPECT_EQ(g().shell.stopall, 2);
     EXPECT_EQ(locker->currentLabel(), "enter");
     for (int i = 0; i < 40 && rt->hasFrameHandler("gohiding"); ++i)
         frames(1);
     EXPECT_DOUBLE_EQ(figure->x(), 530) << "the walk-in snaps onto the spot";
     frames(25);
-    EXPECT_EQ(s.fullhiding, 2) << "the inside page has shown";
+    EXPECT_EQ(s.fullhiding, state::FullHiding::inside) << "the inside page has shown";
     EXPECT_FALSE(figure->visible());
     rt->keyDown(rt::KeyCode::space);  // the action key asks to leave
     rt->keyUp(rt::KeyCode::space);
-    EXPECT_EQ(s.fullhiding, 3);
-    for (int i = 0; i < 40 && s.hiding == 2; ++i)
+    EXPECT_EQ(s.fullhiding, state::FullHiding::leaving);
+    for (int i = 0; i < 40 && s.hiding == state::Hiding::hidden; ++i)
         frames(1);
-    EXPECT_EQ(s.hiding, 1);
-    EXPECT_EQ(s.fullhiding, 1);
+    EXPECT_EQ(s.hiding, state::Hiding::visible);
+    EXPECT_EQ(s.fullhiding, state::FullHiding::outside);
     EXPECT_EQ(g().shell.stopall, 1);
     EXPECT_TRUE(figure->visible());
-    EXPECT_EQ(s.actionshow, 7) << "still standing on the spot";
+    EXPECT_EQ(s.actionshow, state::ActionCode::hide) << "still standing on the spot";
 }
 
 TEST_F(HidingTest, TheExitButtonGivesGraceFrames) {
     auto& s = g().stage;
     game::Action(g());
     frames(30);
-    ASSERT_EQ(s.fullhiding, 2);
+    ASSERT_EQ(s.fullhiding, state::FullHiding::inside);
     rt::Rect b = g().root->findPath("hidefg.exitbt")->stageBounds();
     rt->pointerDown({b.x + b.w / 2, b.y + b.h / 2});
     EXPECT_EQ(s.canthittimer, 25);
-    for (int i = 0; i < 40 && s.hiding == 2; ++i)
+    for (int i = 0; i < 40 && s.hiding == state::Hiding::hidden; ++i)
         frames(1);
-    EXPECT_EQ(s.hiding, 1);
+    EXPECT_EQ(s.hiding, state::Hiding::visible);
 }
 
 }  // namespace

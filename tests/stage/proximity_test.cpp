@@ -21,7 +21,7 @@ class ProximityTest : public StageTest {
         g().root->find("bg")->addChild(c);
         return *c;
     }
-    int code() const { return game->stage.actionshow; }
+    int code() const { return static_cast<int>(game->stage.actionshow); }
     bool buttonShown() { return g().root->findPath("ui.actionbt")->visible(); }
 };
 

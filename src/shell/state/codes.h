@@ -166,6 +166,27 @@ enum class Voice : int {
     voice_dark2 = 6
 };
 
+// What the action button does next (`actionshow`); its frame shows the same number.
+enum class ActionCode : int {
+    healing = 0,
+    none = 1,
+    talk = 4,
+    door = 6,
+    hide = 7,
+    extra = 8,
+    note = 9,
+    computer = 10,
+    camera = 11,
+    bathroomdoor = 12,
+    piano = 13,
+};
+
+// The player seen or hidden (`hiding`): monsters see and touch only a visible player.
+enum class Hiding : int { visible = 1, hidden = 2 };
+
+// How far the player is inside a hiding spot (`fullhiding`).
+enum class FullHiding : int { outside = 1, inside = 2, leaving = 3 };
+
 // Two-valued states keep 1 and 2.
 enum class Flag : int { off = 1, on = 2 };
 

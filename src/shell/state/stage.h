@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "shell/state/codes.h"
 #include "shell/state/family.h"
 
 namespace qm::state {
@@ -26,9 +27,9 @@ struct StageState {
     int chardir = 1;                    // 1 facing right, 2 left
     double charscale = 1;               // the player figure's horizontal scale, unsigned
     int firsttalk = 1;                  // 1 the stage's opening conversation is due
-    int actionshow = 1;                 // what the action button does next: 1 nothing, 4 talk, 6 door, ...
-    int alanface = 1;                   // the player's face: the head part's frame
-    int extrahit = 0, pchit = 0;        // contact indices of extras and the in-stage computer
+    ActionCode actionshow = ActionCode::none;  // what the action button does next
+    int alanface = 1;                          // the player's face: the head part's frame
+    int extrahit = 0, pchit = 0;               // contact indices of extras and the in-stage computer
 
     // Movement, px per frame
     double xvelocity = 0, yvelocity = 0;
@@ -53,9 +54,9 @@ struct StageState {
     int maxbadtouch = 0;   // hazard zones of the stage
     int startstage = 1;    // 2 once play on the stage has started
     int onepush = 1;       // one action per press: 1 ready, 2 the press of the action key, F or Shift is used
-    int fullhiding = 1;    // 1 not fully inside a hiding spot, 2 inside, 3 leaving
-    int opennote = 1;      // 2 a found note is open
-    int handlocker = 1;    // 2 a hand holds the player
+    FullHiding fullhiding = FullHiding::outside;  // how far the player is inside a hiding spot
+    int opennote = 1;                             // 2 a found note is open
+    int handlocker = 1;                           // 2 a hand holds the player
 
     // Proximity: per object 0 untested since the build, 1 not touching, 2 touching
     Family<int, 9> npchitcheck;
@@ -89,7 +90,7 @@ struct StageState {
     int jumpTouchID = -1, touchbgTouchID = -1;  // fingers on the jump button and the walk pad
     int opentut = 1, tutorialflag = 1;          // the how-to card's state
     int cutstagepick = 0;                       // the stage whose after-scene is pending
-    int hiding = 1;                             // 1 visible, 2 hidden
+    Hiding hiding = Hiding::visible;
     int heals = 1, maxheals = 4;
     int jumpscare = 1;  // the scare a hit or a kill plays
     double lastx = 0;
