@@ -6,5 +6,6 @@
 namespace qm::game {
 
 void throwtali(Game&) {}
+void talibegin(Game&) {}
 
 }  // namespace qm::game

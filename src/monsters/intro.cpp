@@ -154,9 +154,6 @@ void sedowalk2(Game& g) {
     }
 }
 
-// The tutorial's hiding lesson arrives with stage 0's second part.
-void gohidetutorial(Game&) {}
-
 void sedoai(Game& g) {
     auto& m = g.monsters;
     if (g.stage.dropstage != "intro" || g.stage.walking != 2)

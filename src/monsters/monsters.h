@@ -10,14 +10,27 @@ void sedoai(Game& g);
 void sedowalk(Game& g);
 void sedowalk2(Game& g);
 void gohidetutorial(Game& g);  // stage 0's hiding lesson
+// Stage 0's second part: the lessons' triggers and the two runs of its monster
+void msgevent(Game& g);
+void introMonster1(Game& g);
+void introMonster2(Game& g);
 
 void endloop_start(Game& g);  // the Endless Loop begins
+void seeker_start(Game& g);   // arms the Seeker chase
+void nullevent(Game& g);      // per frame: NULL's darkness closes in on the Night 1 tutorial
+void monster_set(Game& g);    // sets up the stage's monster slots, held until the start
 
 // Chase effects
-void camshakego(Game& g);  // shakes the stage camera
-void staticoff(Game& g);   // ends the chase static
+void staticon(Game& g);       // a chase starts: the static comes up, once for any number of chasers
+void staticoff(Game& g);      // a chase ends or a chaser hits: the static goes once nothing chases
+void camshakego(Game& g);     // the long stage shake; ignored while a shake runs
+void camshakego2(Game& g);    // the short stage shake of an escape press; ignored while a shake runs
+void camshakeevent(Game& g);  // per frame: one step of the running shake
+void flicker(Game& g);        // per frame: the lights flickerlow..flickerhigh blink on their own timers
+void bindEffects(Game& g);    // the static overlay's and the grab page's scripted frames
 
-void tryescape(Game& g);  // one tap of the escape from a grab
+void tryescape(Game& g);       // one tap of the escape from a grab
+void bindEscapePage(Game& g);  // the hiding overlay's grab page: its button taps
 
 // What entering a room of the night stage sets going
 void trydenki(Game& g);         // Vuve's room: the power cut's step
@@ -30,5 +43,6 @@ void fixlights(Game& g);        // the room's lights to their current state
 void smiler_check(Game& g);     // The Endrooms EX: the smiler's room
 void tpmonster(Game& g);        // The Endrooms: the chaser of slot 1 moves ahead to a door
 void checklastsprint(Game& g);  // The Endrooms: the last sprint's watch
+void bathmontimerx(Game& g);    // per frame: the bath monster lets the sludge out
 
 }  // namespace qm::game

@@ -18,6 +18,7 @@ void closecam(Game& g);       // closes the security camera
 void gopc(Game& g);           // walks to the in-stage computer and opens it
 void gocam(Game& g);          // opens the security camera
 void pushpiano(Game& g);      // a tap on the piano
+void turnonpower(Game& g);    // the breaker: the power comes back
 void darkcome(Game& g);       // the Night 1 tutorial's hallway scares
 
 }  // namespace qm::game

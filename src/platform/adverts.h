@@ -9,10 +9,10 @@ class NoAdverts : public rt::Adverts {
   public:
     bool supported() override { return false; }
     void initialize() override {}
-    void createInterstitial(const std::string&) override {}
-    void load() override {}
-    void show() override {}
-    void onEvent(std::function<void(Event)>) override {}
+    int createInterstitial(const std::string&) override { return 0; }
+    void load(int) override {}
+    void show(int) override {}
+    void onEvent(std::function<void(Event, int)>) override {}
 };
 
 }  // namespace qm::platform

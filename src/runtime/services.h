@@ -65,17 +65,18 @@ class Links {
     virtual bool open(const std::string& url) = 0;  // false for anything but http and https links
 };
 
-// Interstitial adverts. The events arrive through the callback, on the game's thread, between frames.
+// Interstitial adverts. Each advert object has a number; the events arrive through the callback with the
+// number of the advert they concern (0 for the service's own), on the game's thread, between frames.
 class Adverts {
   public:
     virtual ~Adverts() = default;
     enum class Event : std::uint8_t { initialized, loaded, error, shown, failedToShow, dismissed };
     virtual bool supported() = 0;
     virtual void initialize() = 0;
-    virtual void createInterstitial(const std::string& unitId) = 0;
-    virtual void load() = 0;
-    virtual void show() = 0;
-    virtual void onEvent(std::function<void(Event)> cb) = 0;
+    virtual int createInterstitial(const std::string& unitId) = 0;  // a new advert object
+    virtual void load(int advert) = 0;
+    virtual void show(int advert) = 0;
+    virtual void onEvent(std::function<void(Event, int advert)> cb) = 0;
 };
 
 enum class Quality : std::uint8_t { low = 1, medium = 2 };

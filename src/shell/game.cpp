@@ -1,10 +1,12 @@
 #include "shell/game.h"
 
+#include "monsters/monsters.h"
 #include "shell/shell.h"
 #include "shell/state/fields.h"
 #include "stage/hiding.h"
 #include "stage/player.h"
 #include "stage/stage.h"
+#include "story/presentation/hintbox.h"
 
 namespace qm::game {
 
@@ -16,6 +18,9 @@ std::shared_ptr<Game> start(rt::Runtime& rt, const Config& config) {
     bindLayout(*game);
     bindBanner(*game);
     bindHiding(*game);
+    bindEffects(*game);
+    bindAdverts(*game);
+    bindHintBox(*game);
     makeRoot(*game);
     return game;
 }
@@ -29,11 +34,11 @@ bool setField(Game& game, const std::string& name, const std::string& value) {
 }
 
 // As the home window's stage selector does: the chosen title looked up, then a fresh entry.
-bool enterStage(Game& game, int stage) {
+bool enterStage(Game& game, int stage, int introPart) {
     if (game.shell.mapx != state::Screen::title || stage < 0 || stage > 21)
         return false;
     game.stage.droptitle = stageTitle(stage);
-    game.stage.intropart = 1;
+    game.stage.intropart = introPart;
     checkstageinfo(game);
     game.stage.retry = 1;
     joingame(game);

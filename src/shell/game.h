@@ -22,8 +22,9 @@ std::shared_ptr<Game> start(rt::Runtime& rt, const Config& config);
 // The game's own fields by their bare names, for the driver: numbers and text as the driver prints them.
 std::optional<std::string> field(Game& game, const std::string& name);
 bool setField(Game& game, const std::string& name, const std::string& value);
-// On the title screen: looks stage n up and enters it at once. False when that cannot be done now.
-bool enterStage(Game& game, int stage);
+// On the title screen: looks stage n up and enters it at once (stage 0 in the part given). False when that
+// cannot be done now.
+bool enterStage(Game& game, int stage, int introPart = 1);
 
 const char* version();
 

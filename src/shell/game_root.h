@@ -36,6 +36,10 @@ class Game : public state::State {
 
     rt::Store* save1 = nullptr;  // the open save store, from the loading screen on
 
+    // Interstitial adverts: the current advert object (0 none) and whether the service said it is ready.
+    int interstitial = 0;
+    bool advertsInitialised = false;
+
     // Ambient particles
     std::vector<Particle> particleVect;
     std::shared_ptr<rt::Clip> container;  // holds every particle; on the root only while a set is present

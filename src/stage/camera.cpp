@@ -176,6 +176,7 @@ void checkbgwidth(Game& g) {
             smiler_check(g);
     }
     bg.setY(s.bgy);
+    g.monsters.getstagey = s.bgy;  // a shake running across the room change ends at the new room's height
 }
 
 void vcam(Game& g) {

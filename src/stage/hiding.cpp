@@ -82,13 +82,10 @@ void exitButton(Game& g) {
 
 void insidePage(Game& g, rt::Clip& overlay) {
     rt::DisplayObject& button = overlay.child("exitbt");
-    if (g.stage.dropstage == "intro2") {
-        g.stage.fullhiding = state::FullHiding::outside;
-        button.setVisible(false);
-        return;
-    }
-    g.stage.fullhiding = state::FullHiding::inside;
-    button.setVisible(true);
+    // On stage 0's lesson the button waits until the monster has run past.
+    bool lesson = g.stage.dropstage == "intro2";
+    g.stage.fullhiding = lesson ? state::FullHiding::outside : state::FullHiding::inside;
+    button.setVisible(!lesson);
     Game* gp = &g;
     button.listen(rt::EventType::pointerDown, "exitbtx", [gp](rt::Event&) { exitButton(*gp); });
 }

@@ -5,6 +5,7 @@
 #include "shell/shell.h"
 #include "stage/player.h"
 #include "stage/stage.h"
+#include "story/presentation/hintbox.h"
 
 namespace qm::game {
 
@@ -69,6 +70,38 @@ void buildIntro(Game& g) {
     g.rt.addFrameHandler("eFrame", [gp] { eFrame(*gp); });
 }
 
+void buildIntro2(Game& g) {
+    auto& s = g.stage;
+    rt::Clip& bg = g.clip("bg");
+    s.bosson = 1;
+    s.maxhp = 3;
+    playmusic(g, state::Music::event_lostdream);
+    scenery(g, 4, 2, false, true, true);
+    for (auto [name, label] : {std::pair{"bgback", "intro2"}, {"bgmid", "intro"}}) {
+        rt::Clip& layer = g.clip(name);
+        layer.gotoAndStop(label);
+        layer.setX(0);
+    }
+    playerFigure(g).setY(kIntroStartY);
+    s.maxheals = 4;
+    particles(g);
+    s.lightdoor = 2;
+    s.stopmonster = 1;
+    g.shell.stopall = 1;
+    g.story.chatmsg = 0, g.story.chat = 1, g.story.maxchat = 3;
+    starttext(g);
+    rt::Clip& ui = g.clip("ui");
+    for (const char* name : {"arrowkeys", "runbt", "jumpbt", "livesx", "livesxx", "flashlightbt"})
+        ui.child(name).setVisible(false);
+    s.lockmovement = s.lockjump = s.locksprint = 2;
+    Game* gp = &g;
+    g.rt.addFrameHandler("msgevent", [gp] { msgevent(*gp); });
+    for (int i = 1; i <= 5; ++i)
+        bg.child("msg" + std::to_string(i)).setVisible(false);
+    g.rt.addFrameHandler("eFrame", [gp] { eFrame(*gp); });
+    s.intropart = 1;  // the next entry of stage 0 builds its first part
+}
+
 }  // namespace
 
 // Each kind's branch sets its boss flag: three lives with walking and stamina on stage 0 and the nights,
@@ -78,6 +111,10 @@ void buildKind(Game& g) {
     g.stage.bosson = kind == "school" || kind == "intro" || kind == "intro2" ? 1 : 2;
     if (kind == "intro")
         buildIntro(g);
+    else if (kind == "intro2")
+        buildIntro2(g);
+    else if (kind == "school")
+        buildNight(g);
 }
 
 }  // namespace qm::game

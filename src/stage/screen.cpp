@@ -31,7 +31,11 @@ void perStageDefaults(Game& g) {
         s.lightscale = cone->scaleX();
     s.jumpscare = 1, s.lastx = 0;
     s.checkfirst = 1, s.opennote = 1, s.extratimer = 0, s.lightdoor = 1, s.rnd = 1, s.monportals = 0;
-    g.monsters.camshakex = 0;
+    auto& m = g.monsters;
+    m.camshake = state::Shake::idle, m.camshaketimer = 0, m.camshakex = 0, m.camshakey = 0;
+    m.flickerlow = 1, m.flickerhigh = 1, m.staticx = state::Flag::off;
+    m.talismans = 0, m.handspeed = 0;
+    g.bosses.bosshp = 5, g.bosses.phaseon1 = 1, g.bosses.phaseon4 = 1;
     s.speedmin = 0, s.speedsec = 0, s.speedtimer = 0;
     g.night.poweron = 2, g.night.min = 1, g.night.darktrigger = 1;
     g.monsters.sedotimer = 0;
@@ -70,8 +74,8 @@ void enterGameScreen(Game& g) {
     // 7-12. What holds after the build
     g.monsters.plusescape = 0;
     s.escapetries = 0;
-    if (auto* ads = g.rt.services().adverts; ads && ads->supported())
-        ads->initialize();
+    g.monsters.getstagey = 0;
+    setupAdverts(g);
     s.setstart = 1;
     s.touchgo = 1;
     rt::DisplayObject& pad = g.root->at("ui.arrowkeys");

@@ -1,4 +1,4 @@
-// Stage 0's first part played by the keyboard: the walk to the school, the figure that follows, and the
+// Stage 0's first part played by the keyboard and by touch: the walk to the school, the figure that follows, and the
 // closing scare that ends the part.
 
 #include <gtest/gtest.h>
@@ -30,6 +30,20 @@ TEST(IntroStage, TheWalkToTheSchoolEndsInTheScare) {
     EXPECT_EQ(d->root().findPath("bg"), nullptr) << "exitmap took the stage down";
     EXPECT_EQ(static_cast<rt::Clip&>(d->root()).currentLabel(), "cutscene") << "on to the prologue";
     EXPECT_TRUE(d->runtime().frameHandlerNames().empty());
+}
+
+TEST(IntroStage, OneFingerOnThePressLayerWalksToTheScare) {
+    drive::DriverOptions o;
+    o.touch = true;
+    auto d = openDriver(o);
+    ASSERT_TRUE(d);
+    // A second finger on the jump button does nothing here: jumping is locked on this part.
+    EXPECT_EQ(runScript(*d,
+                        "until mapx 3\nstage 0\nframes 2\npointer down 700 300 1\nuntil sedoactive 3 400\n"
+                        "pointer down 860 416 2\npointer up 860 416 2\nframes 2\nprint walking onground\n"
+                        "until sedoactive 6 800\nuntil winner 3 800\nprint intropart\n"),
+              "walking=2\nonground=1\nintropart=2\n");
+    EXPECT_EQ(static_cast<rt::Clip&>(d->root()).currentLabel(), "cutscene");
 }
 
 }  // namespace

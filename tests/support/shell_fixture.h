@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "platform/text.h"
 #include "shell/shell.h"
+#include "support/fake_adverts.h"
 #include "support/fakes.h"
 
 namespace qm::test {
@@ -32,6 +33,7 @@ class ShellTest : public ::testing::Test {
     FakeSound sound;
     FakeStore store;
     FakeHost host;
+    FakeAdverts adverts;
     platform::SvgArt art{std::filesystem::absolute("assets")};
     platform::PangoText text;
     std::unique_ptr<rt::Runtime> rt;
@@ -50,6 +52,7 @@ class ShellTest : public ::testing::Test {
         s.sound = &sound;
         s.store = &store;
         s.host = &host;
+        s.adverts = &adverts;
         rt = std::make_unique<rt::Runtime>(library(), s, seed);
         rt->traceSink = [this](const std::string& line) { traces.push_back(line); };
         game::Config c;

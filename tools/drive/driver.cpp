@@ -69,6 +69,17 @@ bool sameValue(const std::string& a, const std::string& b) {
     return x && y && *x == *y;
 }
 
+// An until's wanted value: VALUE, or >=N and <=N for a number that has reached a bound.
+bool reached(const std::string& v, const std::string& want) {
+    if (want.size() > 2 && (want.rfind(">=", 0) == 0 || want.rfind("<=", 0) == 0)) {
+        auto x = asNumber(v), bound = asNumber(want.substr(2));
+        if (!x || !bound)
+            return false;
+        return want[0] == '>' ? *x >= *bound : *x <= *bound;
+    }
+    return sameValue(v, want);
+}
+
 }  // namespace
 
 std::unique_ptr<Driver> Driver::open(const DriverOptions& opts, std::string& error) {
@@ -344,7 +355,7 @@ bool Driver::exec(const std::string& line, std::ostream& out, std::string& error
             auto v = value(w[1]);
             if (!v)
                 return error = "no value named '" + w[1] + "'", false;
-            if (sameValue(*v, w[2]))
+            if (reached(*v, w[2]))
                 break;
             if (i >= limit)
                 return error = w[1] + " is " + *v + ", not " + w[2] + ", after " + std::to_string(limit) + " frames",
@@ -384,12 +395,15 @@ bool Driver::exec(const std::string& line, std::ostream& out, std::string& error
             return error = "'" + w[1] + "' has no label '" + w[2] + "'", false;
         c.gotoAndPlay(w[2]);
     } else if (cmd == "stage") {
-        if (!need(1, 1, "stage N"))
+        if (!need(1, 2, "stage N [PART]"))
             return false;
         auto n = asCount(w[1]);
         if (!n || *n > 21)
             return error = "stage takes a stage number 0 to 21", false;
-        if (!game::enterStage(*session_->game, *n))
+        auto part = w.size() > 2 ? asCount(w[2]) : std::optional<int>{1};
+        if (!part || *part < 1 || *part > 2)
+            return error = "stage 0 has parts 1 and 2", false;
+        if (!game::enterStage(*session_->game, *n, *part))
             return error = "stage " + w[1] + " cannot be entered now", false;
     } else if (cmd == "show") {
         // For looking at art: an instance of a clip on top of everything, optionally on a frame or label,

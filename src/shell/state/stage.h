@@ -98,6 +98,9 @@ struct StageState {
     int setstart = 1;
     double mousexpos = 0, mouseypos = 0;
     int escapetries = 0;
+    int oldnote = 0;             // the note spot last read
+    Family<int, 5> findcomrade;  // Night 1 side quest: 1 comrade k not yet found
+    int totalcomrades = 0;
     int speedcheck = 0;
 
     // Camera
