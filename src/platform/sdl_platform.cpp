@@ -263,19 +263,18 @@ void SdlPlatform::handle(rt::Runtime& rt, const SDL_Event& e) {
         }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
-            if (e.key.repeat)
-                break;
             SDL_Keycode k = e.key.keysym.sym;
             bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
             if (k == SDLK_F11 || ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && alt)) {
-                if (e.type == SDL_KEYDOWN)
+                if (e.type == SDL_KEYDOWN && !e.key.repeat)
                     setFullScreen(!fullScreen_);
                 break;
             }
             rt::KeyCode code = keyFor(k);
             if (code == rt::KeyCode::none)
                 break;
-            e.type == SDL_KEYDOWN ? rt.keyDown(code) : rt.keyUp(code);
+            // Held keys repeat; the game decides which of its keys take a repeat.
+            e.type == SDL_KEYDOWN ? rt.keyDown(code, e.key.repeat != 0) : rt.keyUp(code);
             break;
         }
         default:

@@ -59,6 +59,7 @@ struct Event {
     Point stage;     // pointer position on the stage
     int finger = 0;  // touch identifier; 0 for the mouse
     KeyCode key = KeyCode::none;
+    bool repeat = false;               // a key held down, sent again by the system's key repeat
     double wheel = 0;                  // wheel steps, positive away from the user
     DisplayObject* target = nullptr;   // the object pressed
     DisplayObject* current = nullptr;  // the object whose listener runs now

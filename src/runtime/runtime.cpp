@@ -449,9 +449,10 @@ void Runtime::touchEnd(Point p, int finger) {
         pointerUp(p, finger);
 }
 
-void Runtime::keyDown(KeyCode k) {
+void Runtime::keyDown(KeyCode k, bool repeat) {
     Event e{EventType::keyDown, pointer_};
     e.key = k;
+    e.repeat = repeat;
     bubble(e, nullptr);
 }
 

@@ -93,7 +93,7 @@ class Runtime {
     void touchBegin(Point p, int finger);
     void touchMove(Point p, int finger);
     void touchEnd(Point p, int finger);
-    void keyDown(KeyCode k);
+    void keyDown(KeyCode k, bool repeat = false);
     void keyUp(KeyCode k);
     void focus(bool gained);
     bool touchMode = false;  // touches also arrive as pointer presses

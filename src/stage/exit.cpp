@@ -130,6 +130,12 @@ void sideQuestEnd(Game& g) {
     s.o[2] = 0;
     s.mainstage = 2;
     savex(g);
+    // Finished again later, when stage 12 is no longer the newest: the reload hold enters stage 12 itself.
+    if (g.home.unlockstages > 12) {
+        checkstageinfo(g);
+        s.mainstage = 1;
+        s.retry = 3;
+    }
 }
 
 }  // namespace

@@ -35,6 +35,12 @@ void stopWalking(Game& g) {
     walkleftstop(g);
 }
 
+// A use with nothing to do: player and monsters go free again, and the HUD comes back.
+void letGo(Game& g) {
+    release(g);
+    g.clip("ui").setVisible(true);
+}
+
 void refuse(Game& g) {
     g.clip("notready").gotoAndPlay(3);
     release(g);
@@ -106,8 +112,7 @@ void mirror(Game& g) {
         fasttalk(g);
         return;
     }
-    release(g);
-    g.clip("ui").setVisible(true);
+    letGo(g);
 }
 
 void healDone(Game& g) {
@@ -203,7 +208,7 @@ void goextra(Game& g) {
             if (s.dropstage == "school")
                 kick(g);
             else
-                release(g);  // the first extra of the other kinds has no use
+                letGo(g);  // the first extra of the other kinds has no use
             break;
         case 2:
             heal(g);
@@ -215,8 +220,7 @@ void goextra(Game& g) {
             mirror(g);
             break;
         default:
-            release(g);
-            g.clip("ui").setVisible(true);
+            letGo(g);
             break;
     }
 }

@@ -167,7 +167,11 @@ void keyRelease(Game& g, rt::KeyCode k) {
 
 void listenKeyboard(Game& g) {
     Game* gp = &g;
-    g.rt.stage().listen(rt::EventType::keyDown, "keyPressed", [gp](rt::Event& e) { keyPressed(*gp, e.key); });
+    // A held key's repeats reach the walk keys only; every other key acts once per press.
+    g.rt.stage().listen(rt::EventType::keyDown, "keyPressed", [gp](rt::Event& e) {
+        if (!e.repeat || isRight(e.key) || isLeft(e.key))
+            keyPressed(*gp, e.key);
+    });
     g.rt.stage().listen(rt::EventType::keyUp, "keyRelease", [gp](rt::Event& e) { keyRelease(*gp, e.key); });
 }
 

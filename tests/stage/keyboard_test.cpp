@@ -84,6 +84,23 @@ TEST_F(KeyboardTest, WalkKeysWalkAndTheirReleaseStops) {
     EXPECT_EQ(g().stage.walking, 1);
 }
 
+TEST_F(KeyboardTest, HeldKeysRepeatOnlyForWalking) {
+    // The lantern key held: its repeats switch nothing.
+    rt->keyDown(key('F'));
+    int lantern = g().stage.flashlight;
+    g().stage.onepush = 1;
+    rt->keyDown(key('F'), true);
+    EXPECT_EQ(g().stage.flashlight, lantern);
+    rt->keyUp(key('F'));
+    // A repeat of a walk key turns the walk back on after the other way's release stopped it.
+    rt->keyDown(key('D'));
+    rt->keyDown(key('A'));
+    rt->keyUp(key('A'));
+    rt->keyDown(key('D'), true);
+    EXPECT_EQ(g().stage.walking, 2);
+    rt->keyUp(key('D'));
+}
+
 TEST_F(KeyboardTest, NoKeyActsWhilePausedOrOffTheStage) {
     g().shell.pause = 2;
     rt->keyDown(key('D'));

@@ -73,5 +73,29 @@ TEST_F(NightBuildTest, TheSideQuestClearsTheComputerAndSeatsTheFirstComrade) {
     EXPECT_EQ(g().shell.bgm, state::Music::darkclouds);
 }
 
+TEST_F(NightBuildTest, TheSideQuestFinishedAgainLeadsIntoStageTwelve) {
+    for (int progress : {11, 21}) {
+        SCOPED_TRACE(progress);
+        boot();
+        ASSERT_TRUE(toTitle());
+        g().home.unlockstages = progress;
+        g().stage.o[2] = 2;
+        ASSERT_TRUE(game::enterStage(g(), 1));
+        frames(2);
+        auto& s = g().stage;
+        s.ramunade = 7;
+        s.cutstagepick = 1;
+        g().home.winner = 2;
+        game::exitmap(g());
+        for (int i = 0; i < 300 && !(g().shell.mapx == state::Screen::stage && g().root->find("bg")); ++i)
+            frames(1);
+        EXPECT_EQ(s.stagepick, 12);
+        EXPECT_EQ(s.dropstage, "seeker");
+        EXPECT_EQ(s.difficulty, 2);
+        EXPECT_GE(g().home.unlockstages, 12);
+        rt->clearFaults();  // the dream's own build comes with its stage
+    }
+}
+
 }  // namespace
 }  // namespace qm::test
