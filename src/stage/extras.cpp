@@ -367,6 +367,12 @@ void gonote(Game& g) {
     rt::DisplayObject& spot = g.clip("bg").child("note" + std::to_string(s.notehit));
     spot.setVisible(false);
     spot.setPosition(-5555, -5555);
+    // The note is gone: what the player still stands at (a stall, a door) is offered again, not the note.
+    s.notecheck[s.notehit] = 1;
+    s.npchit = s.qportalhit = s.notehit = s.extrahit = s.hidehit = s.bdoorhit = s.pchit = s.camhit = 0;
+    s.actionshow = state::ActionCode::none;
+    changeaction(g);
+    checkallhit(g);
     idle(g);
     vcam(g);
     g.clip("ui").setVisible(false);

@@ -162,6 +162,7 @@ void nightOne(Game& g) {
         front.gotoAndStop("yumelight");
         for (int i = 1; i <= 34; ++i)
             bg.clip("light" + std::to_string(i)).gotoAndStop(2);
+        matchBlockers(g);
     }
     if (g.home.unlockstages >= 11 && s.o[2] == 2) {
         park(bg.child("pc"));

@@ -73,6 +73,7 @@ void nightOneLayout(Game& g) {
     bg.child("qportal2").setY(400);
     bg.child("qportal4").setY(400);
     bg.child("qportal7").setY(g.home.unlockstages >= 11 ? 400 : 0);
+    matchBlockers(g);
     bg.child("pc").setY(374);
     bg.child("cam").setY(374);
     bg.child("extra3").setY(-340);
@@ -121,6 +122,13 @@ void soulStory(Game& g) {
 }
 
 }  // namespace
+
+// The hallway barricades stand over doors 7 and 10: each shows while its door is out of reach.
+void matchBlockers(Game& g) {
+    rt::Clip& bg = g.clip("bg");
+    bg.clip("hallway1").child("blocker").setVisible(bg.child("qportal7").y() == 0);
+    bg.clip("hallway2").child("blocker").setVisible(bg.child("qportal10").y() == 0);
+}
 
 void skipall(Game& g) {
     auto& s = g.stage;

@@ -29,15 +29,16 @@ void returnqportal(Game& g);  // arrives at the destination door qp in room qmap
 // The stage build
 void bindLayout(Game& g);  // binds the layout clip's kind frames: publish the stage, then build it
 void changemap(Game& g);
-void buildKind(Game& g);   // the branch of the current stage kind
-void buildNight(Game& g);  // the night stage's branch
-void goextra(Game& g);     // uses the touched extra
-void gonote(Game& g);      // reads the touched note
-void gobdoor(Game& g);     // opens the touched bathroom door
-void extraevent(Game& g);  // per frame: finishes the running use of an extra
-void walkpc(Game& g);      // per frame: walks the held player to the computer or the camera
-void resetbdoor(Game& g);  // closes the bathroom doors and draws their roles again
-void skipall(Game& g);     // the playable start state after a stage's opening
+void buildKind(Game& g);      // the branch of the current stage kind
+void buildNight(Game& g);     // the night stage's branch
+void goextra(Game& g);        // uses the touched extra
+void gonote(Game& g);         // reads the touched note
+void gobdoor(Game& g);        // opens the touched bathroom door
+void extraevent(Game& g);     // per frame: finishes the running use of an extra
+void walkpc(Game& g);         // per frame: walks the held player to the computer or the camera
+void resetbdoor(Game& g);     // closes the bathroom doors and draws their roles again
+void skipall(Game& g);        // the playable start state after a stage's opening
+void matchBlockers(Game& g);  // the hallway barricades show over the doors that are shut
 
 // Interstitial adverts after some game overs
 void checkshowad(Game& g);         // counts one game over

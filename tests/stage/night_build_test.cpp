@@ -60,6 +60,17 @@ TEST_F(NightBuildTest, NightOneStartsAsleepInTheDarkAndRetriesAfterTheTutorial) 
     EXPECT_EQ(bg("note1").x(), 2331);
 }
 
+TEST_F(NightBuildTest, TheBarricadesStandOnlyOverShutDoors) {
+    for (int progress : {5, 21}) {
+        enter(1, progress);
+        EXPECT_FALSE(bg("hallway1.blocker").visible()) << "the lesson's night keeps every door";
+        retry();
+        EXPECT_EQ(bg("qportal7").y(), progress >= 11 ? 400 : 0);
+        EXPECT_EQ(bg("hallway1.blocker").visible(), progress < 11) << progress;
+        EXPECT_FALSE(bg("hallway2.blocker").visible());
+    }
+}
+
 TEST_F(NightBuildTest, TheSideQuestClearsTheComputerAndSeatsTheFirstComrade) {
     boot();
     ASSERT_TRUE(toTitle());
