@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "platform/loader_parse.h"
+#include "platform/loader_scene.h"
 
 namespace qm::platform {
 
@@ -247,6 +248,21 @@ class Builder : public Puppets {
         }
     }
 
+    // A scene file of the story, compiled to its scene script.
+    void scene(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        if (!in)
+            throw LoadError{p.string() + ": cannot read"};
+        try {
+            CompiledScene s = compileScene(in, p.string());
+            if (lib.scenes.count(s.number))
+                throw LoadError{p.string() + ": a second scene " + std::to_string(s.number)};
+            lib.scenes[s.number] = std::move(s.script);
+        } catch (const SceneError& e) {
+            throw LoadError{e.message};
+        }
+    }
+
     // Every clip child must name a symbol that exists.
     void checkReferences() {
         for (auto& [name, sym] : lib.clips) {
@@ -270,12 +286,14 @@ std::shared_ptr<const rt::Library> loadLibrary(const fs::path& assetRoot, const 
     try {
         if (!fs::is_directory(assetRoot))
             throw LoadError{assetRoot.string() + ": no asset folder"};
-        std::vector<fs::path> paths, tables;
+        std::vector<fs::path> paths, tables, scenes;
         for (auto& e : fs::recursive_directory_iterator(assetRoot)) {
             if (e.is_regular_file() && e.path().extension() == ".clip")
                 paths.push_back(e.path());
             if (e.is_regular_file() && e.path().extension() == ".table")
                 tables.push_back(e.path());
+            if (e.is_regular_file() && e.path().extension() == ".scene")
+                scenes.push_back(e.path());
         }
         std::sort(paths.begin(), paths.end());
         Builder b;
@@ -291,6 +309,8 @@ std::shared_ptr<const rt::Library> loadLibrary(const fs::path& assetRoot, const 
         b.checkReferences();
         for (auto& t : tables)
             b.table(t);
+        for (auto& s : scenes)
+            b.scene(s);
         fs::path sounds = builtAssetRoot / "sounds";
         if (fs::is_directory(sounds)) {
             for (auto& e : fs::directory_iterator(sounds)) {

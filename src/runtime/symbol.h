@@ -123,6 +123,7 @@ struct Library {
     std::map<std::string, std::shared_ptr<const PictureSymbol>> pictures;
     std::map<std::string, std::string> sounds;               // symbol to file path
     std::map<std::string, std::vector<std::string>> tables;  // content tables: rows of text, by name
+    std::map<int, std::string> scenes;                       // scene scripts by scene number
 
     const ClipSymbol* clip(const std::string& name) const;
     const PictureSymbol* picture(const std::string& name) const;

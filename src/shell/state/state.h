@@ -7,6 +7,7 @@
 #include "shell/state/home.h"
 #include "shell/state/monsters.h"
 #include "shell/state/night.h"
+#include "shell/state/scene.h"
 #include "shell/state/shell.h"
 #include "shell/state/stage.h"
 #include "shell/state/story.h"
@@ -21,6 +22,7 @@ struct State {
     MonsterState monsters;
     NightState night;
     StoryState story;
+    SceneState scene;
     BossState bosses;
 };
 

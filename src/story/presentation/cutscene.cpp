@@ -8,5 +8,7 @@ namespace qm::game {
 void enterCutsceneScreen(Game&) {}
 void exitmap2(Game&) {}
 void changeface(Game&) {}
+void gocutscene(Game&) {}
+void endtalk2(Game&) {}
 
 }  // namespace qm::game

@@ -7,8 +7,6 @@ namespace qm::game {
 
 void pushstory(Game&, const std::string&) {}
 void clickscreen(Game&) {}
-void fasttalk(Game&) {}
 void endevent(Game&) {}
-void gotalk(Game&) {}
 
 }  // namespace qm::game

@@ -6,5 +6,6 @@
 namespace qm::game {
 
 void zoomgox(Game&) {}
+void checkscene(Game&) {}
 
 }  // namespace qm::game
