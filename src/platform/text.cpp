@@ -115,6 +115,7 @@ struct PangoText::Impl {
         pango_layout_get_extents(l, nullptr, &logical);
         out.width = logical.width / kPango;
         out.height = logical.height / kPango;
+        out.missingGlyphs = pango_layout_get_unknown_glyphs_count(l);
         return out;
     }
 

@@ -30,6 +30,7 @@ class TextEngine {
     struct Layout {
         std::vector<std::string> lines;  // the text of each wrapped line, as UTF-8, breaks included
         double width = 0, height = 0;    // of the laid-out text
+        int missingGlyphs = 0;           // characters no font of the format can draw
     };
     virtual Layout layout(const std::string& text, const TextFormat& format, double width, bool wordWrap) = 0;
 };

@@ -45,6 +45,12 @@ TEST_F(TextLayout, EnglishBreaksBetweenWordsAndKeepsTheBreaks) {
     EXPECT_NEAR(text.layout("one\ntwo", led, 500, true).height, para.height + 10, 1);
 }
 
+TEST_F(TextLayout, CharactersNoFontCanDrawAreCounted) {
+    EXPECT_EQ(text.layout("Where am I? ここはどこ？", format, 500, true).missingGlyphs, 0);
+    // Private-use characters have no glyph in any font.
+    EXPECT_EQ(text.layout("a\uE000b\uE001", format, 500, true).missingGlyphs, 2);
+}
+
 TEST_F(TextLayout, JapaneseNeverStartsALineWithAClosingMark) {
     const std::string sentence = "今日は、とても寒いです。夜の学校には、誰もいないはずだった。";
     // Just too narrow for the comma after the first three characters: it must not begin the next line.
