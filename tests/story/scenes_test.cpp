@@ -118,6 +118,34 @@ TEST(SceneFiles, ABrokenFileSaysWhereAndWhy) {
     }
 }
 
+// The lines that can follow line `line` of the running scene, as the window plays it: the options of a choice
+// point on that line, else the next line; each through the first redirect of its number. 0 is the scene's end.
+std::vector<int> nextLines(const state::SceneState& sc, int maxchat, int line) {
+    std::vector<int> next;
+    int point = 0;
+    for (int k = 1; k <= 11; ++k) {
+        if (sc.choicex[k] == line)
+            point = k;
+    }
+    if (point) {
+        for (int j = 1; j <= 4; ++j) {
+            if (sc.choicegoto.at(point, j) >= 1)
+                next.push_back(sc.choicegoto.at(point, j));  // an answer's line takes no redirect
+        }
+        return next;
+    }
+    int n = line + 1;
+    if (n > maxchat)
+        return {0};
+    for (int k = 1; k <= 28; ++k) {
+        if (sc.goto1x[k] == n) {
+            n = sc.goto2x[k];
+            break;
+        }
+    }
+    return {n};
+}
+
 class SceneStoreTest : public ShellTest {
   protected:
     void SetUp() override {
@@ -142,6 +170,23 @@ TEST_F(SceneStoreTest, TheEmptySceneAndNumbersOutsideTheStoreLoadNothing) {
         EXPECT_EQ(g().scene.choiceen.at(11, 4), "");
     }
     EXPECT_EQ(g().shell.stopall, 2) << "a scene holds the player";
+}
+
+TEST_F(SceneStoreTest, AQuestionLoopReturnsToItsQuestionAndLeavesByItsLastOption) {
+    std::string file = "scene 9\ntitle 9. Loop\nchoice 1 2\n";
+    for (int target : {3, 6, 9, 12})
+        file += "option " + std::to_string(target) + " | a | b\n";
+    file += "redirect 6 2\nredirect 9 2\nredirect 12 2\n";
+    for (int line = 1; line <= 12; ++line)
+        file += "line " + std::to_string(line) + "\nname Vizo | ラビ\nen x\nja y\n";
+    g().scene.scenex[9] = compile(file).script;
+    load(9);
+    auto& sc = g().scene;
+    EXPECT_EQ(nextLines(sc, 12, 2), (std::vector<int>{3, 6, 9, 12}));
+    EXPECT_EQ(nextLines(sc, 12, 5), (std::vector<int>{2})) << "the first answer ends where the second begins";
+    EXPECT_EQ(nextLines(sc, 12, 8), (std::vector<int>{2}));
+    EXPECT_EQ(nextLines(sc, 12, 11), (std::vector<int>{2}));
+    EXPECT_EQ(nextLines(sc, 12, 12), (std::vector<int>{0})) << "the last option ends the scene";
 }
 
 // Every scene written so far has the shape its place in the game needs: number, title, line count, choice points
@@ -180,6 +225,37 @@ TEST_F(SceneStoreTest, TheStoryHoldsToItsShape) {
             EXPECT_EQ(sc.goto1x[k], want.first) << "redirect " << k;
             EXPECT_EQ(sc.goto2x[k], want.second) << "redirect " << k;
         }
+        // Every branch: each line can be reached from line 1, and from each the scene can still end.
+        std::vector<std::vector<int>> edges(static_cast<std::size_t>(shape.lines + 1));
+        for (int line = 1; line <= shape.lines; ++line)
+            edges[static_cast<std::size_t>(line)] = nextLines(sc, shape.lines, line);
+        std::set<int> reached{1};
+        std::vector<int> todo{1};
+        while (!todo.empty()) {
+            int l = todo.back();
+            todo.pop_back();
+            for (int n : edges[static_cast<std::size_t>(l)]) {
+                if (n >= 1 && reached.insert(n).second)
+                    todo.push_back(n);
+            }
+        }
+        EXPECT_EQ(static_cast<int>(reached.size()), shape.lines) << "lines no branch reaches";
+        std::set<int> ends{0};
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (int line = 1; line <= shape.lines; ++line) {
+                if (ends.count(line))
+                    continue;
+                for (int n : edges[static_cast<std::size_t>(line)]) {
+                    if (ends.count(n)) {
+                        ends.insert(line);
+                        grew = true;
+                        break;
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(static_cast<int>(ends.size()), shape.lines + 1) << "a branch that never ends";
         std::set<std::string> speakers(shape.speakers.begin(), shape.speakers.end());
         for (int line = 1; line <= shape.lines; ++line) {
             EXPECT_TRUE(speakers.count(sc.nameenx[line])) << "line " << line << " speaker '" << sc.nameenx[line] << "'";
