@@ -294,8 +294,11 @@ void tutorialLine(Game& g, int message, int line) {
 
 std::string counterText(Game& g, int message) {
     bool ja = g.home.lang == 2;
-    if (g.stage.dropstage == "soul")
+    if (g.stage.dropstage == "soul") {
+        if (message != 1)
+            return {};
         return (ja ? "魂が見つかった " : "Souls found ") + std::to_string(g.monsters.soulget) + "/5";
+    }
     switch (message) {
         case 1:
             return (ja ? "同志が見つかった " : "Comrades found ") + std::to_string(g.stage.totalcomrades) + "/5";
