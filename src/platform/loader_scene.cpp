@@ -77,6 +77,14 @@ class Reader {
             std::string key = t.substr(0, space);
             std::string rest = space == std::string::npos ? "" : t.substr(space + 1);
             // Texts keep their own blanks: take them from the raw line.
+            if (key == "title") {
+                // A title keeps its trailing blanks and marks.
+                std::string value = raw.substr(raw.find(key) + key.size());
+                if (!value.empty() && value[0] == ' ')
+                    value.erase(0, 1);
+                scene_.title = value;
+                continue;
+            }
             if (key == "en" || key == "ja") {
                 auto at = raw.find(key);
                 std::string value = raw.substr(at + key.size());
