@@ -1,8 +1,10 @@
 // The title screen and the home window.
 
 #include "home/home.h"
+
 #include "shell/game_root.h"
 #include "stage/keyboard.h"
+#include "story/scripts/scenes.h"
 
 namespace qm::game {
 
@@ -33,6 +35,7 @@ void enterTitleScreen(Game& g) {
         if (auto* caption = findClipDeep(*showcase, "caption"))
             caption->gotoAndStop(2);
     }
+    newx(g);  // last: the scene store, the same on every arrival
 }
 
 void gomemory2(Game&) {}

@@ -6,6 +6,8 @@
 #include "stage/hiding.h"
 #include "stage/player.h"
 #include "stage/stage.h"
+#include "story/presentation/cutscene.h"
+#include "story/presentation/dialogue.h"
 #include "story/presentation/hintbox.h"
 
 namespace qm::game {
@@ -21,6 +23,8 @@ std::shared_ptr<Game> start(rt::Runtime& rt, const Config& config) {
     bindEffects(*game);
     bindAdverts(*game);
     bindHintBox(*game);
+    bindDialogueWindow(*game);
+    bindCutscene(*game);
     makeRoot(*game);
     return game;
 }

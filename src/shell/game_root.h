@@ -10,6 +10,7 @@
 #include "shell/game.h"
 #include "shell/state/state.h"
 #include "story/presentation/typewriter.h"
+#include "story/presentation/window_state.h"
 
 namespace qm::game {
 
@@ -52,7 +53,8 @@ class Game : public state::State {
         std::vector<int> goodfilearray[6];  // 1..5
     } tables;
 
-    Typewriter typewriter;  // the one typewriter of the game
+    Typewriter typewriter;     // the one typewriter of the game
+    DialogueWindows dialogue;  // the state of the two dialogue windows
 
     bool started = false;  // the display-wide listeners are added once per run
 

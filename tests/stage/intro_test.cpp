@@ -29,7 +29,8 @@ TEST(IntroStage, TheWalkToTheSchoolEndsInTheScare) {
     EXPECT_EQ(runScript(*d, "until winner 3 400\nprint sedotimer\n"), "sedotimer=750\n");
     EXPECT_EQ(d->root().findPath("bg"), nullptr) << "exitmap took the stage down";
     EXPECT_EQ(static_cast<rt::Clip&>(d->root()).currentLabel(), "cutscene") << "on to the prologue";
-    EXPECT_TRUE(d->runtime().frameHandlerNames().empty());
+    for (const char* stageHandler : {"sedowalk2", "sedoai", "eyesevent", "eFrame"})
+        EXPECT_FALSE(d->runtime().hasFrameHandler(stageHandler)) << stageHandler << " outlived the stage";
 }
 
 TEST(IntroStage, OneFingerOnThePressLayerWalksToTheScare) {

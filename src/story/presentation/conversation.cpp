@@ -460,7 +460,7 @@ void gotalk(Game& g) {
     g.clip("ui").setVisible(false);
     importsnippet(g);
     g.shell.stopall = 2;
-    g.clip("talkx").gotoAndStop(3);
+    startDialogue(g, "talkx");
     s.debugon = 1;
     g.clip("debugopen").gotoAndStop(2);
     halt(g);
@@ -515,6 +515,10 @@ void endtalk(Game& g) {
     changeface(g);
 }
 
-void talkcheck(Game&) {}
+// The staging of each line on the live stage. Line 1 opens the chat box; the stages' own blocks come with them.
+void talkcheck(Game& g) {
+    if (g.story.part == 1)
+        g.clip("talkx").clip("chatx").gotoAndPlay("start");
+}
 
 }  // namespace qm::game

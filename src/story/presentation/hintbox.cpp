@@ -3,6 +3,7 @@
 // Some lines change the stage as they open: controls unlocked, arrows placed, objects moved.
 
 #include "story/presentation/hintbox.h"
+#include "story/presentation/window.h"
 
 #include <sstream>
 
@@ -311,18 +312,6 @@ std::string counterText(Game& g, int message) {
     }
 }
 
-// The length of a text as the text field counts it, in 16-bit units.
-std::size_t units(const std::string& utf8) {
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < utf8.size();) {
-        auto c = static_cast<unsigned char>(utf8[i]);
-        int len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        n += len == 4 ? 2 : 1;
-        i += static_cast<std::size_t>(len);
-    }
-    return n;
-}
-
 void playtext(Game& g) {
     auto& st = g.story;
     p::start(g);
@@ -378,7 +367,7 @@ void checkendtext(Game& g) {
     auto& st = g.story;
     if (g.shell.pause != 1)
         return;
-    if (lettering(g).text("tb").length() < units(st.cchat))
+    if (lettering(g).text("tb").length() < textUnits(st.cchat))
         return;
     if (--st.talktimer >= 1)
         return;

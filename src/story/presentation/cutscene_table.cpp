@@ -1,0 +1,133 @@
+// The cutscene staging: one call for every line the cutscene window shows. Actors still walking arrive, line
+// 1 opens the chat box, then the scene's block for the line and its lip-sync rules run.
+
+#include "story/presentation/cutscene_table.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "shell/shell.h"
+#include "story/presentation/scene_window.h"
+#include "story/presentation/staging.h"
+
+namespace qm::game {
+
+namespace {
+
+constexpr const char* kWindow = "talkxx";
+
+// Every staged scene's entry, one line each. A scene without one is not staged.
+const std::vector<const SceneStaging*>& table() {
+    static const std::vector<const SceneStaging*> entries{
+        &prologueStaging(),
+    };
+    return entries;
+}
+
+bool covers(const LineBlock& b, int line) {
+    return b.lines.empty() || std::find(b.lines.begin(), b.lines.end(), line) != b.lines.end();
+}
+
+}  // namespace
+
+void Stager::background(const std::string& label) {
+    g.clip("bgscene").gotoAndStop(label);
+}
+
+rt::Clip& Stager::prop(const std::string& path) {
+    return g.clip("bgscene").clipAt(path);
+}
+
+rt::Clip& Stager::actor(int k) {
+    return prop("npc" + std::to_string(k));
+}
+
+void Stager::camera(int preset, std::optional<double> x, std::optional<double> y) {
+    g.story.zoomon = preset;
+    if (x)
+        g.story.zoomx = *x;
+    if (y)
+        g.story.zoomy = *y;
+    zoomgo(g);
+}
+
+void Stager::shake() {
+    camshakegox(g);
+}
+
+void Stager::music(state::Music m) {
+    playmusic(g, m);
+}
+
+void Stager::sound(state::Sfx s) {
+    playsfx(g, s);
+}
+
+void Stager::stopSounds() {
+    stopsfx(g);
+}
+
+void Stager::overlay(const std::string& label) {
+    g.clip("staticfgx").gotoAndPlay(label);
+}
+
+void Stager::particlesOn() {
+    if (g.shell.lag < 2)
+        return;
+    addParticles(g);
+    g.shell.particleadd = 2;
+}
+
+void Stager::particlesOff() {
+    if (g.shell.particleadd != 2)
+        return;
+    removeParticles(g);
+    g.shell.particleadd = 1;
+}
+
+void Stager::tint(rt::DisplayObject& o, unsigned rgb, double strength) {
+    tintColor(o, rgb, strength);
+}
+
+void Stager::chatBox(const std::string& label) {
+    SceneWindow{g, kWindow}.chatBox().gotoAndPlay(label);
+}
+
+// The plate exists only on the chat box's frames that show it.
+void Stager::speakerPlate(int frame) {
+    auto* plate = SceneWindow{g, kWindow}.chatBox().find("box2");
+    if (plate && plate->kind() == rt::DisplayObject::Kind::clip)
+        static_cast<rt::Clip*>(plate)->gotoAndStop(frame);
+}
+
+void Stager::hold() {
+    sceneanixx(g);
+}
+
+const SceneStaging* stagingFor(int scene) {
+    for (const SceneStaging* entry : table()) {
+        if (std::find(entry->scenes.begin(), entry->scenes.end(), scene) != entry->scenes.end())
+            return entry;
+    }
+    return nullptr;
+}
+
+void checkscene(Game& g) {
+    checkendwalk(g);
+    const int line = g.story.part;
+    if (line == 1)
+        SceneWindow{g, kWindow}.chatBox().gotoAndPlay("start");
+    const SceneStaging* entry = stagingFor(g.home.storypick);
+    if (!entry)
+        return;
+    auto block = std::find_if(entry->blocks.begin(), entry->blocks.end(),
+                              [line](const LineBlock& b) { return covers(b, line); });
+    if (block != entry->blocks.end()) {
+        Stager s{g};
+        block->run(s);
+    }
+    if (entry->lipsync)
+        entry->lipsync(g, line);
+}
+
+}  // namespace qm::game
