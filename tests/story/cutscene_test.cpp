@@ -8,7 +8,6 @@
 #include "shell/shell.h"
 #include "stage/stage.h"
 #include "story/presentation/cutscene.h"
-#include "story/presentation/cutscene_state.h"
 #include "story/presentation/dialogue.h"
 #include "story/presentation/staging.h"
 #include "support/drive_script.h"
@@ -43,7 +42,7 @@ class CutsceneTest : public ShellTest {
     }
 
     rt::Clip& at(const std::string& path) { return g().root->clipAt(path); }
-    game::CutsceneState& cut() { return game::cutsceneState(g()); }
+    state::StoryState& cut() { return g().story; }
     std::string transition() { return g().clip("trans").currentLabel(); }
 };
 

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "shell/state/family.h"
+
 namespace qm::state {
 
 struct StoryState {
@@ -17,6 +19,14 @@ struct StoryState {
     int autof = 1;                                 // 1 the cutscene takes Space; 2 an automatic hold
     int automode = 1, startskip = 1, logmode = 1;  // the cutscene window's auto, skip and backlog: 2 on
     int part = 1;                                  // the line of the running scene
+    // The cutscene screen
+    int oldcutstagepick = 0;      // cutstagepick as it was when the running scene was picked
+    int traumapick = 0;           // picture 1..4 of the memory transition; 0 none
+    int hideall = 1;              // 1 the window and the buttons shown, 2 hidden
+    Family<int, 6> nwalk{1};      // scene actors 1..6: 1 standing, 2 walking, 3 running
+    Family<int, 6> ndir{1};       // facing: 1 keep, 2 face left, 3 face right
+    Family<double, 6> nxpos{1};   // x a walk ends at, backdrop px
+    Family<double, 6> nscale{1};  // the actor's horizontal scale when it faces right
 };
 
 }  // namespace qm::state

@@ -7,7 +7,6 @@
 
 #include "shell/shell.h"
 #include "stage/stage.h"
-#include "story/presentation/cutscene_state.h"
 #include "story/presentation/dialogue.h"
 #include "story/presentation/staging.h"
 #include "story/scripts/scenes.h"
@@ -62,7 +61,7 @@ bool skipAllShown(const Game& g) {
 
 // Scene actors stand, face as placed and keep their own scale until a staging line moves them.
 void resetActors(Game& g) {
-    auto& c = cutsceneState(g);
+    auto& c = g.story;
     c.nwalk.fill(1);
     c.ndir.fill(1);
     c.nxpos.fill(1);
@@ -88,7 +87,7 @@ void skipallbtx(Game& g) {
 }
 
 void hideallbtx(Game& g) {
-    auto& c = cutsceneState(g);
+    auto& c = g.story;
     const bool hide = c.hideall == 1;
     c.hideall = hide ? 2 : 1;
     g.clip(kWindow).setVisible(!hide);
@@ -191,14 +190,14 @@ void route(Game& g) {
 
 void memoryTransitionEnds(Game& g, rt::Clip& transition) {
     transition.gotoAndStop(2);
-    cutsceneState(g).traumapick = 0;
+    g.story.traumapick = 0;
     gocutscene(g);
 }
 
 }  // namespace
 
 void enterCutsceneScreen(Game& g) {
-    auto& c = cutsceneState(g);
+    auto& c = g.story;
     g.shell.mapx = state::Screen::cutscene;
     g.story.autof = 1;
     g.root->child("skipallbt").setVisible(skipAllShown(g));
@@ -235,7 +234,7 @@ void scenefirstcheck(Game& g) {
         gocutscene(g);
         return;
     }
-    cutsceneState(g).traumapick = picture;
+    g.story.traumapick = picture;
     transition->gotoAndPlay(3);
     transition->clip("trauma").gotoAndStop(picture);
     playmusic(g, state::Music::bgm_warm);
@@ -262,7 +261,7 @@ void afterstagescene(Game& g) {
 void gocutscene(Game& g) {
     g.clip("topblack").gotoAndStop(3);
     if (g.home.winner <= 3) {
-        cutsceneState(g).oldcutstagepick = g.stage.cutstagepick;
+        g.story.oldcutstagepick = g.stage.cutstagepick;
         afterstagescene(g);
     }
     for (int scene : kZoomedOpenings) {

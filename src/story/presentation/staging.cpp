@@ -8,7 +8,6 @@
 
 #include "shell/game_root.h"
 #include "story/presentation/cutscene.h"
-#include "story/presentation/cutscene_state.h"
 #include "story/presentation/scene_window.h"
 
 namespace qm::game {
@@ -111,7 +110,7 @@ void arrive(rt::Clip& a, double x) {
 }
 
 void nwalkevent(Game& g) {
-    auto& c = cutsceneState(g);
+    auto& c = g.story;
     bool moving = false;
     for (int k = 1; k <= kActors; ++k) {
         if (c.nwalk[k] != 2 && c.nwalk[k] != 3)
@@ -215,7 +214,7 @@ void sceneanix(Game& g) {
 }
 
 void ncheckdir(Game& g) {
-    auto& c = cutsceneState(g);
+    auto& c = g.story;
     for (int k = 1; k <= kActors; ++k) {
         rt::Clip* a = actor(g, k);
         if (!a)
@@ -230,7 +229,7 @@ void ncheckdir(Game& g) {
 
 void nwalkgo(Game& g) {
     ncheckdir(g);
-    auto& c = cutsceneState(g);
+    auto& c = g.story;
     for (int k = 1; k <= kActors; ++k) {
         rt::Clip* a = actor(g, k);
         if (!a)
@@ -246,7 +245,7 @@ void nwalkgo(Game& g) {
 }
 
 void checkendwalk(Game& g) {
-    auto& c = cutsceneState(g);
+    auto& c = g.story;
     for (int k = 1; k <= kActors; ++k) {
         if (c.nwalk[k] != 2 && c.nwalk[k] != 3)
             continue;
