@@ -452,8 +452,11 @@ void gotalk(Game& g) {
     s.onepush = 1;
     g.story.part = 1;
     g.story.timerx = 0;
-    if (auto scene = pickConversation(g))
-        g.home.storypick = *scene;
+    // Only a scene picked now is started and staged; without one, storypick keeps its value.
+    auto scene = pickConversation(g);
+    if (!scene)
+        return;
+    g.home.storypick = *scene;
     if (g.home.storypick < 2)
         return;
     s.stopmonster = 2;
