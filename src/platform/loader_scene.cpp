@@ -77,6 +77,10 @@ class Reader {
             std::string key = t.substr(0, space);
             std::string rest = space == std::string::npos ? "" : t.substr(space + 1);
             // Texts keep their own blanks: take them from the raw line.
+            if (key == "option") {
+                option(raw.substr(raw.find(key) + key.size()));
+                continue;
+            }
             if (key == "title") {
                 // A title keeps its trailing blanks and marks.
                 std::string value = raw.substr(raw.find(key) + key.size());
@@ -152,6 +156,39 @@ class Reader {
         return scene_.lines.back();
     }
 
+    // "option TARGET | English | Japanese": the texts keep their own blanks; only the one blank on each side of
+    // a bar is the separator's.
+    void option(const std::string& raw) {
+        if (choice_ == 0)
+            fail("an option before its choice");
+        std::vector<std::string> p;
+        std::string cur;
+        for (char c : raw) {
+            if (c == '|') {
+                p.push_back(cur);
+                cur.clear();
+            } else {
+                cur += c;
+            }
+        }
+        p.push_back(cur);
+        if (p.size() != 3)
+            fail("option TARGET | English | Japanese");
+        for (std::size_t i = 1; i < p.size(); ++i) {
+            if (!p[i].empty() && p[i].front() == ' ')
+                p[i].erase(0, 1);
+            if (i + 1 < p.size() && !p[i].empty() && p[i].back() == ' ')
+                p[i].pop_back();
+        }
+        auto& opts = scene_.options[static_cast<std::size_t>(choice_ - 1)];
+        std::size_t j = 0;
+        while (j < opts.size() && opts[j].target != 0)
+            ++j;
+        if (j == opts.size())
+            fail("a choice has at most four options");
+        opts[j] = {number(trim(p[0]), 1, 100, "the option's target"), text(p[1]), text(p[2])};
+    }
+
     void statement(const std::string& key, const std::string& rest) {
         if (key == "scene") {
             scene_.number = number(rest, 1, 300, "the scene number");
@@ -163,19 +200,6 @@ class Reader {
                 fail("choice K LINE");
             choice_ = number(w[0], 1, kChoicePoints, "the choice point");
             scene_.choiceLine[choice_ - 1] = number(w[1], 1, 100, "the choice line");
-        } else if (key == "option") {
-            if (choice_ == 0)
-                fail("an option before its choice");
-            auto p = parts(rest);
-            if (p.size() != 3)
-                fail("option TARGET | English | Japanese");
-            auto& opts = scene_.options[choice_ - 1];
-            std::size_t j = 0;
-            while (j < opts.size() && opts[j].target != 0)
-                ++j;
-            if (j == opts.size())
-                fail("a choice has at most four options");
-            opts[j] = {number(p[0], 1, 100, "the option's target"), text(p[1]), text(p[2])};
         } else if (key == "redirect") {
             auto w = words(rest);
             if (w.size() != 2)

@@ -39,7 +39,7 @@ scene 9
 title 9. A question
 choice 1 2
 option 3 | Yes. | はい。
-option 4 | No. | いいえ。
+option 4 | No. | いいえ。 
 redirect 4 2
 
 line 1
@@ -77,7 +77,7 @@ TEST(SceneFiles, AFileBecomesTheScriptOfItsScene) {
     EXPECT_EQ(f[57], "4");  // redirect 1 from
     EXPECT_EQ(f[85], "2");  // to
     EXPECT_EQ(f[113], "Yes.");
-    EXPECT_EQ(f[157 + 1], "いいえ。");
+    EXPECT_EQ(f[157 + 1], "いいえ。 ") << "an option keeps its own blanks";
     // Line 1: focus, sfx, font, box, bg, bgm, fade, characters, animations, faces, mouths, emotes, names, texts.
     std::vector<std::string> line1(f.begin() + 201, f.begin() + 227);
     EXPECT_EQ(line1, (std::vector<std::string>{"7",           "0", "1",    "1",      "1",
