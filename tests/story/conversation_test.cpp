@@ -2,6 +2,7 @@
 // the story's progress.
 
 #include "story/presentation/conversation.h"
+#include "support/drive_script.h"
 #include "support/shell_fixture.h"
 
 namespace qm::test {
@@ -78,6 +79,20 @@ TEST_F(ConversationTable, AllFiveComradesFoundLeadToTheThirdTalkAtOnce) {
     s.findcomrade.fill(2);
     EXPECT_EQ(game::pickConversation(g()).value_or(0), 73);
     EXPECT_EQ(s.ramunade, 4);
+}
+
+// A fresh Night 2 opens with its conversation; the action key reads it through, and its end starts the night.
+TEST(NightOpening, TheOpeningConversationLeadsIntoPlay) {
+    auto d = openDriver();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(runScript(*d, "until mapx 3\nstage 3\nframes 40\nprint storypick talkx.frame stopall\n"),
+              "storypick=19\ntalkx.frame=3\nstopall=2\n");
+    std::string taps;
+    for (int i = 0; i < 80; ++i)
+        taps += "key tap E\nframes 20\n";
+    runScript(*d, taps);
+    EXPECT_EQ(runScript(*d, "until startstage 2 300\nprint storypick firsttalk stopall talkx.frame\n"),
+              "storypick=0\nfirsttalk=2\nstopall=1\ntalkx.frame=2\n");
 }
 
 }  // namespace
