@@ -46,6 +46,10 @@ TEST_F(TypewriterTest, TextIsPreWrappedWhereTheFieldBreaksIt) {
     EXPECT_EQ(joined, source) << "the same visible characters";
     EXPECT_EQ(*game::p::fitLines(g(), "one\rtwo"), "one\ntwo\n") << "a carriage return ends a line";
     EXPECT_EQ(field->text(), "") << "the field's own text is put back";
+    // Typed into the field, the fitted text keeps the field's own lines: no word is pushed onto a line of its own.
+    field->setText(fitted);
+    EXPECT_EQ(field->numLines(), lines) << fitted;
+    field->setText("");
 }
 
 TEST_F(TypewriterTest, CharactersArriveOnTheTimerAndStartCompletesThem) {

@@ -76,6 +76,9 @@ std::optional<std::string> fitLines(Game& g, const std::string& text) {
         std::erase(line, '\r');
         if (!line.empty() && line.back() == '\n')
             line.pop_back();
+        // The blank a line wrapped at goes: laid out again with its break, it could push its last word over.
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
         out += line;
         out += '\n';
     }
