@@ -20,15 +20,6 @@ constexpr int kHealFrames = 60;
 constexpr int kPowerFrames = 36, kPowerOnAt = 14;
 constexpr double kWalkStep = 4, kWalkSnap = 2;
 
-void hold(Game& g) {
-    g.shell.stopall = 2;
-    g.stage.stopmonster = 2;
-}
-void release(Game& g) {
-    g.shell.stopall = 1;
-    g.stage.stopmonster = 1;
-}
-
 void stopWalking(Game& g) {
     g.stage.xvelocity = g.stage.yvelocity = 0;
     walkrightstop(g);
@@ -37,13 +28,13 @@ void stopWalking(Game& g) {
 
 // A use with nothing to do: player and monsters go free again, and the HUD comes back.
 void letGo(Game& g) {
-    release(g);
+    releasePlay(g);
     g.clip("ui").setVisible(true);
 }
 
 void refuse(Game& g) {
     g.clip("notready").gotoAndPlay(3);
-    release(g);
+    releasePlay(g);
 }
 
 void faceLeft(Game& g) {
@@ -138,12 +129,12 @@ void healDone(Game& g) {
             playmusic(g, state::Music::event_lostdream);
             fasttalk(g);
             g.clip("talk2").gotoAndStop(2);
-            hold(g);
+            holdPlay(g);
         } else {
             ++s.heals;
             bg.clipAt("alanroom.windowx").gotoAndStop(s.heals);
             playsfx(g, s.heals >= 4 ? state::Sfx::glassbreak2x : state::Sfx::glassbreak1x);
-            release(g);
+            releasePlay(g);
         }
     } else if (kind == "soul") {
         rt::Clip& marker = bg.clipAt("rooms.healx");
@@ -154,19 +145,19 @@ void healDone(Game& g) {
             g.clip("staticfg").gotoAndPlay("glitch");
             bg.at("rooms.r1.errorx").setVisible(true);
         }
-        release(g);
+        releasePlay(g);
     } else if (kind == "intro2") {
         bg.clip("ground").gotoAndStop(4);
         bg.child("wallx3").setVisible(true);
         bg.clip("winwin").gotoAndStop(2);
         bg.child("wallx2").setVisible(false);
         g.clip("staticfg").gotoAndPlay("glitch2");
-        release(g);
+        releasePlay(g);
         g.story.chatmsg = 6, g.story.maxchat = 1, g.story.chat = 1;
         starttext(g);
         checkbgwidth(g);
     } else {
-        release(g);
+        releasePlay(g);
     }
 }
 
@@ -196,12 +187,21 @@ int doorRole(Game& g, int door) {
 
 }  // namespace
 
+void holdPlay(Game& g) {
+    g.shell.stopall = 2;
+    g.stage.stopmonster = 2;
+}
+void releasePlay(Game& g) {
+    g.shell.stopall = 1;
+    g.stage.stopmonster = 1;
+}
+
 void goextra(Game& g) {
     auto& s = g.stage;
     if (s.extratimer >= 1)
         return;
     stopWalking(g);
-    hold(g);
+    holdPlay(g);
     vcam(g);
     switch (s.extrahit) {
         case 1:
@@ -247,7 +247,7 @@ void extraevent(Game& g) {
     if (s.extrahit == 2)
         healDone(g);
     else
-        release(g);
+        releasePlay(g);
     idle(g);
     resetWalkInput(g);
     g.rt.removeFrameHandler("extraevent");
@@ -354,7 +354,7 @@ void gonote(Game& g) {
     stopWalking(g);
     movestop(g);
     s.onepush = 1;
-    hold(g);
+    holdPlay(g);
     s.opennote = 2;
     s.oldnote = s.notehit;
     int id = s.note[s.notehit];

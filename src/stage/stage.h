@@ -37,6 +37,8 @@ void gobdoor(Game& g);        // opens the touched bathroom door
 void extraevent(Game& g);     // per frame: finishes the running use of an extra
 void walkpc(Game& g);         // per frame: walks the held player to the computer or the camera
 void resetbdoor(Game& g);     // closes the bathroom doors and draws their roles again
+void holdPlay(Game& g);       // player and monsters held
+void releasePlay(Game& g);    // both free again
 void skipall(Game& g);        // the playable start state after a stage's opening
 void matchBlockers(Game& g);  // the hallway barricades show over the doors that are shut
 

@@ -25,15 +25,6 @@ void halt(Game& g) {
     walkleftstop(g);
 }
 
-void hold(Game& g) {
-    g.shell.stopall = 2;
-    g.stage.stopmonster = 2;
-}
-void release(Game& g) {
-    g.shell.stopall = 1;
-    g.stage.stopmonster = 1;
-}
-
 void banner(Game& g) {
     g.clip("gamewin").gotoAndPlay("start");
 }
@@ -204,12 +195,12 @@ void sideQuestEnd(Game& g) {
         bg.clip("ground2").gotoAndStop(2);
         bg.child("boxes").setVisible(true);
         bg.clipAt("electric.ventx").gotoAndStop(2);
-        release(g);
+        releasePlay(g);
         hintSet(g, 2);
     } else if (name == "Ramunade" && s.ramunade == 4) {
         g.clip("staticfg").gotoAndPlay("faststatic");
         s.ramunade = 5;
-        release(g);
+        releasePlay(g);
         parkHidden(npc(g, 2));
         bg.child("comrades").setVisible(true);
         bg.clip("ground").gotoAndStop(2);
@@ -219,14 +210,14 @@ void sideQuestEnd(Game& g) {
     } else if (name == "Ramunade2") {
         s.ramunade = 6;
         npc(g, 9).setPosition(2144.65, -336);
-        release(g);
+        releasePlay(g);
         hintSet(g, 3);
     } else if (name.size() == 4 && name.rfind("Pet", 0) == 0) {
         int k = name[3] - '0';
         g.clip("staticfg").gotoAndPlay("faststatic");
         parkHidden(npc(g, k + 2));
         s.findcomrade[k] = 2;
-        release(g);
+        releasePlay(g);
         ++s.totalcomrades;
         hintSet(g, 1);
         bg.clip("chairmess").child("comrade" + std::to_string(k)).setVisible(true);
@@ -234,7 +225,7 @@ void sideQuestEnd(Game& g) {
         s.ramunade = 7;
         clearstage(g);
     } else {
-        release(g);
+        releasePlay(g);
     }
 }
 
@@ -261,7 +252,7 @@ void nightOneEnd(Game& g, int scene) {
             hintSet(g, 1);
             break;
         case 4:
-            release(g);
+            releasePlay(g);
             g.clip("ui").setVisible(true);
             break;
         case 5: {
@@ -280,13 +271,13 @@ void nightOneEnd(Game& g, int scene) {
             s.lockjump = 2;
             g.root->at("ui.jumpbt").setVisible(false);
             g.rt.addFrameHandler("darkcome", [gp] { darkcome(*gp); });
-            release(g);
+            releasePlay(g);
             g.clip("ui").setVisible(true);
             break;
         }
         case 6: {
             s.lockmovement = 1, s.hp = 1, s.lockjump = 1, s.extratimer = 0, s.locksprint = 1;
-            release(g);
+            releasePlay(g);
             rt::Clip& ui = g.clip("ui");
             ui.setVisible(true);
             for (const char* name : {"jumpbt", "arrowkeys", "runbt"})
@@ -297,7 +288,7 @@ void nightOneEnd(Game& g, int scene) {
             break;
         }
         case 7:
-            release(g);
+            releasePlay(g);
             g.clip("ui").setVisible(true);
             bg.child("pc").setY(374);
             g.night.tutorialx = 8;
@@ -353,10 +344,10 @@ void laterNightEnd(Game& g, int scene) {
             zoomReset(g);
             checkbgwidth(g);
             vcam(g);
-            release(g);
+            releasePlay(g);
             break;
         default:
-            release(g);
+            releasePlay(g);
             break;
     }
 }
@@ -434,7 +425,7 @@ void openHowTo(Game& g) {
         menu->gotoAndPlay("optionsx");
     else
         banner(g);
-    hold(g);
+    holdPlay(g);
 }
 
 }  // namespace
@@ -482,7 +473,7 @@ void fasttalk(Game& g) {
         s.npcchoice[1] = name;
     }
     halt(g);
-    hold(g);
+    holdPlay(g);
     g.clip("ui").setVisible(false);
     gotalk(g);
 }
@@ -509,7 +500,7 @@ void endtalk(Game& g) {
         } else {
             if (g.night.tutorialx == 1)
                 g.clip("ui").setVisible(true);
-            release(g);
+            releasePlay(g);
         }
         if (g.home.storypick >= 1)
             endevent(g);
