@@ -7,6 +7,8 @@
 #include <sstream>
 #include <vector>
 
+#include "runtime/symbol.h"
+
 namespace qm::platform {
 
 namespace {
@@ -46,20 +48,6 @@ std::string trim(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
-// Text as written, with "\n" for a line break.
-std::string text(const std::string& s) {
-    std::string out;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == 'n') {
-            out += '\n';
-            ++i;
-        } else {
-            out += s[i];
-        }
-    }
-    return out;
-}
-
 class Reader {
   public:
     Reader(const std::string& where) : where_(where) {}
@@ -94,7 +82,7 @@ class Reader {
                 std::string value = raw.substr(at + key.size());
                 if (!value.empty() && value[0] == ' ')
                     value.erase(0, 1);
-                textLine(key, text(value));
+                textLine(key, rt::withBreaks(value));
                 continue;
             }
             statement(key, rest);
@@ -186,7 +174,7 @@ class Reader {
             ++j;
         if (j == opts.size())
             fail("a choice has at most four options");
-        opts[j] = {number(trim(p[0]), 1, 100, "the option's target"), text(p[1]), text(p[2])};
+        opts[j] = {number(trim(p[0]), 1, 100, "the option's target"), rt::withBreaks(p[1]), rt::withBreaks(p[2])};
     }
 
     void statement(const std::string& key, const std::string& rest) {

@@ -128,4 +128,17 @@ const PictureSymbol* Library::picture(const std::string& name) const {
     return it == pictures.end() ? nullptr : it->second.get();
 }
 
+std::string withBreaks(const std::string& written) {
+    std::string out;
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        if (written[i] == '\\' && i + 1 < written.size() && written[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += written[i];
+        }
+    }
+    return out;
+}
+
 }  // namespace qm::rt

@@ -118,6 +118,9 @@ struct PictureSymbol {
 };
 
 // All the symbols the game can instantiate.
+// Written text as shown: "\n" in a table row or a scene file is a line break.
+std::string withBreaks(const std::string& written);
+
 struct Library {
     std::map<std::string, std::shared_ptr<const ClipSymbol>> clips;
     std::map<std::string, std::shared_ptr<const PictureSymbol>> pictures;

@@ -193,16 +193,7 @@ class DialogueTest : public ShellTest {
 
     void SetUp() override {
         static auto lib = windowLibrary(library());
-        rt::Services s;
-        s.art = &art;
-        s.text = &text;
-        s.sound = &sound;
-        s.store = &store;
-        s.host = &host;
-        s.adverts = &adverts;
-        rt = std::make_unique<rt::Runtime>(lib, s, 1);
-        rt->traceSink = [this](const std::string& line) { traces.push_back(line); };
-        game = game::start(*rt, game::Config{});
+        bootWith(lib);
         ASSERT_TRUE(toTitle());
         addWindow("talkx");
         // What the chat box's closing calls, recorded in place of the conversation's end.

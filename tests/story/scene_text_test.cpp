@@ -90,13 +90,7 @@ TEST_F(SceneTextTest, EveryHintLineFitsTheHintBox) {
             rt::Clip& letters = style.clip("chatx");
             letters.gotoAndStop((null ? 2 : 0) + lang);
             rt::TextField& tb = letters.text("tb");
-            std::string t;
-            const std::string& raw = cols[static_cast<std::size_t>(2 + lang)];
-            for (std::size_t i = 0; i < raw.size(); ++i) {
-                bool br = raw[i] == '\\' && i + 1 < raw.size() && raw[i + 1] == 'n';
-                t += br ? '\n' : raw[i];
-                i += br ? 1 : 0;
-            }
+            std::string t = rt::withBreaks(cols[static_cast<std::size_t>(2 + lang)]);
             std::string why = misfit(t, tb.format(), tb);
             EXPECT_TRUE(why.empty()) << row << (lang == 1 ? " en: " : " ja: ") << why;
         }

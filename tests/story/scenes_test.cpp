@@ -14,21 +14,6 @@
 namespace qm::test {
 namespace {
 
-std::vector<std::string> fields(const std::string& script) {
-    std::vector<std::string> f;
-    std::string cur;
-    for (char c : script) {
-        if (c == '|') {
-            f.push_back(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    f.push_back(cur);
-    return f;
-}
-
 platform::CompiledScene compile(const std::string& text) {
     std::istringstream in(text);
     return platform::compileScene(in, "test.scene");
@@ -67,7 +52,7 @@ ja いいえ。
 TEST(SceneFiles, AFileBecomesTheScriptOfItsScene) {
     auto s = compile(kSample);
     EXPECT_EQ(s.number, 9);
-    auto f = fields(s.script);
+    auto f = game::scriptFields(s.script);
     ASSERT_EQ(f.size(), 201u + 26u * 4u);
     EXPECT_EQ(f[0], "9. A question");
     EXPECT_EQ(f[1], "4");

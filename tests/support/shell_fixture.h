@@ -43,7 +43,10 @@ class ShellTest : public ::testing::Test {
 
     game::Game& g() { return *game; }
 
-    void boot(int app = 1, int debugLevel = 2, std::uint64_t seed = 1) {
+    void boot(int app = 1, int debugLevel = 2, std::uint64_t seed = 1) { bootWith(library(), app, debugLevel, seed); }
+
+    // The game on a library of the test's own making, with the same fakes.
+    void bootWith(std::shared_ptr<const rt::Library> lib, int app = 1, int debugLevel = 2, std::uint64_t seed = 1) {
         game.reset();
         rt.reset();
         rt::Services s;
@@ -53,7 +56,7 @@ class ShellTest : public ::testing::Test {
         s.store = &store;
         s.host = &host;
         s.adverts = &adverts;
-        rt = std::make_unique<rt::Runtime>(library(), s, seed);
+        rt = std::make_unique<rt::Runtime>(std::move(lib), s, seed);
         rt->traceSink = [this](const std::string& line) { traces.push_back(line); };
         game::Config c;
         c.app = app;

@@ -42,19 +42,6 @@ struct Line {
     std::string en, ja;
 };
 
-std::string unescape(const std::string& s) {
-    std::string out;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == 'n') {
-            out += '\n';
-            ++i;
-        } else {
-            out += s[i];
-        }
-    }
-    return out;
-}
-
 // The line of the table for (kind, message, line), if any.
 std::optional<Line> lookUp(Game& g, const std::string& kind, int message, int line) {
     auto it = g.rt.library().tables.find("hints");
@@ -68,7 +55,7 @@ std::optional<Line> lookUp(Game& g, const std::string& kind, int message, int li
         if (cols.size() != 5 || cols[0] != kind)
             continue;
         if (std::stoi(cols[1]) == message && std::stoi(cols[2]) == line)
-            return Line{unescape(cols[3]), unescape(cols[4])};
+            return Line{rt::withBreaks(cols[3]), rt::withBreaks(cols[4])};
     }
     return std::nullopt;
 }

@@ -14,21 +14,6 @@ namespace {
 
 constexpr int kHeader = 201, kPerLine = 26, kSlots = 300;
 
-std::vector<std::string> split(const std::string& s) {
-    std::vector<std::string> f;
-    std::string cur;
-    for (char c : s) {
-        if (c == '|') {
-            f.push_back(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    f.push_back(cur);
-    return f;
-}
-
 // A number field: whole, cut toward zero; an empty field or one that is not a number gives 0.
 int number(const std::vector<std::string>& f, std::size_t i) {
     if (i >= f.size() || f[i].empty())
@@ -45,6 +30,21 @@ std::string field(const std::vector<std::string>& f, std::size_t i) {
 }
 
 }  // namespace
+
+std::vector<std::string> scriptFields(const std::string& s) {
+    std::vector<std::string> f;
+    std::string cur;
+    for (char c : s) {
+        if (c == '|') {
+            f.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    f.push_back(cur);
+    return f;
+}
 
 const std::string& emptySceneScript() {
     static const std::string empty = [] {
@@ -72,7 +72,7 @@ void importsnippet(Game& g) {
     g.story.timerx = 0;
     // A scene number outside the store loads as the empty scene.
     int pick = g.home.storypick;
-    std::vector<std::string> f = split(pick >= 1 && pick <= kSlots ? sc.scenex[pick] : emptySceneScript());
+    std::vector<std::string> f = scriptFields(pick >= 1 && pick <= kSlots ? sc.scenex[pick] : emptySceneScript());
     sc.titlex = field(f, 0);
     g.story.maxchat = number(f, 1);
     std::size_t i = 2;

@@ -2,10 +2,14 @@
 // The story's scenes: the scene store and the loader of the running scene.
 
 #include <string>
+#include <vector>
 
 namespace qm::game {
 
 class Game;
+
+// A scene script split at its separators, empty fields kept.
+std::vector<std::string> scriptFields(const std::string& script);
 
 // The script of a scene number that no scene uses.
 const std::string& emptySceneScript();
