@@ -19,6 +19,13 @@ std::optional<int> parseLaunch(int argc, const char* const* argv, LaunchSettings
         ->check(CLI::Range(1, 3));
     cli.add_option("--save-dir", out.saveDir, "Folder of the save record (default: the user's data folder)");
     cli.add_flag("--full-screen", out.fullScreen, "Start in full screen");
+    cli.add_option("--discord-link", out.discordLink, "Address of the Discord invitation on the options page");
+    cli.add_option("--instagram-link", out.instagramLink, "Address of the Instagram profile");
+    cli.add_option("--youtube-link", out.youtubeLink, "Address of the YouTube channel");
+    cli.add_option("--tiktok-link", out.tiktokLink, "Address of the TikTok profile");
+    cli.add_option("--store-link", out.storeLink, "Address of the store page the rating prompt opens");
+    cli.add_option("--debug-on-code", out.debugOnCode, "Keypad code that switches the hidden debug level on");
+    cli.add_option("--debug-off-code", out.debugOffCode, "Keypad code that switches it off");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -12,6 +12,9 @@ struct LaunchSettings {
     std::string saveDir;  // folder of the save record; empty: the user's data folder
     std::string config;   // the settings file that was read, if any
     bool fullScreen = false;
+    // The community links and the store page the rating prompt opens; empty opens nothing.
+    std::string discordLink, instagramLink, youtubeLink, tiktokLink, storeLink;
+    std::string debugOnCode = "271364", debugOffCode = "530827";  // the keypad's two debug codes
     int width = 960, height = 540;  // first window size
 };
 

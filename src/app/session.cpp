@@ -38,10 +38,17 @@ std::unique_ptr<Session> openSession(const LaunchSettings& s, platform::Options 
     session->platform = platform::Platform::create(opts, error);
     if (!session->platform)
         return nullptr;
-    session->runtime = std::make_unique<rt::Runtime>(session->library, session->platform->services(), seed);
+    rt::Services services = session->platform->services();
+    if (opts.adverts)
+        services.adverts = opts.adverts;
+    session->runtime = std::make_unique<rt::Runtime>(session->library, services, seed);
     game::Config config;
     config.app = s.touch ? 2 : 1;
     config.debugLevel = s.debugLevel;
+    config.links[1] = s.discordLink, config.links[2] = s.instagramLink;
+    config.links[3] = s.youtubeLink, config.links[4] = s.tiktokLink;
+    config.storeLink = s.storeLink;
+    config.debugOnCode = s.debugOnCode, config.debugOffCode = s.debugOffCode;
     session->game = game::start(*session->runtime, config);
     return session;
 }

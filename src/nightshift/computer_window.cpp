@@ -9,5 +9,6 @@ void resetpcvalues(Game&) {}
 void removeevents(Game&) {}
 void closepc(Game&) {}
 void gopc(Game&) {}
+void taskcomplete(Game&) {}
 
 }  // namespace qm::game

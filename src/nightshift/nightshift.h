@@ -16,6 +16,7 @@ void removeevents(Game& g);   // stops the in-stage computer's mini-game handler
 void closepc(Game& g);        // closes the in-stage computer (kept open while a CD is read)
 void closecam(Game& g);       // closes the security camera
 void gopc(Game& g);           // walks to the in-stage computer and opens it
+void taskcomplete(Game& g);   // the current task is done: the next one, or the night's end
 void gocam(Game& g);          // opens the security camera
 void pushpiano(Game& g);      // a tap on the piano
 void turnonpower(Game& g);    // the breaker: the power comes back

@@ -170,6 +170,7 @@ class Builder : public Puppets {
                 cb.sym.name = name;
                 cb.sym.where = f.where(n);
                 cb.sym.autoplay = yes(f, n, "autoplay", true);
+                cb.sym.lang = cb.lang;
                 if (tag == "rig") {
                     rig(f, n, cb);
                 } else {

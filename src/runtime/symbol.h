@@ -100,6 +100,7 @@ struct ClipSymbol {
     std::vector<Placement> placements;  // in depth order, bottom first
     std::map<int, std::vector<FrameAction>> actions;
     bool autoplay = true;  // a new instance plays from frame 1 unless its frame 1 says otherwise
+    bool lang = false;     // frame 1 English, frame 2 Japanese: the game turns it to the language
     std::string where;
 
     std::optional<int> labelFrame(const std::string& label) const;

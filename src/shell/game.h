@@ -12,6 +12,12 @@ namespace qm::game {
 struct Config {
     int app = 1;         // input mode: 1 mouse and keyboard, 2 touch
     int debugLevel = 2;  // 1 developer, 2 release, 3 hidden debug level
+    // The four community links of the options page (1 Discord, 2 Instagram, 3 YouTube, 4 TikTok) and the
+    // store page; an empty address opens nothing.
+    std::string links[5];
+    std::string storeLink;
+    // The two keypad debug codes: the hidden debug level on and off.
+    std::string debugOnCode = "271364", debugOffCode = "530827";
 };
 
 class Game;

@@ -56,6 +56,12 @@ class Game : public state::State {
     Typewriter typewriter;     // the one typewriter of the game
     DialogueWindows dialogue;  // the state of the two dialogue windows
 
+    // Where the debug menu found the tools it hid below the screen, to put them back.
+    struct HiddenTools {
+        bool hidden = false;
+        double menu = 0, pause = 0, debug = 0, ui = 0;
+    } debugPositions;
+
     bool started = false;  // the display-wide listeners are added once per run
 
     // The clip a root child name refers to on the current screen, or the throwaway clip (a fault).

@@ -18,16 +18,6 @@ constexpr int kReloadFrames = 5;
 constexpr int kOpeningLocksAt = 62;  // from this frame a press no longer skips the opening
 constexpr int kOpeningEndsAt = 70;
 
-void setFrameRate(Game& g, int fps) {
-    if (auto* host = g.rt.services().host)
-        host->setFrameRate(fps);
-}
-
-void setQuality(Game& g, rt::Quality q) {
-    if (auto* host = g.rt.services().host)
-        host->setQuality(q);
-}
-
 void handleKeyDown(Game&, rt::Event& e) {
     // The device's Back and Menu keys do nothing anywhere, and no later key listener hears them.
     if (e.key == rt::KeyCode::back || e.key == rt::KeyCode::menu) {
@@ -158,6 +148,16 @@ void reloadScreen(Game& g) {
 
 }  // namespace
 
+void setFrameRate(Game& g, int fps) {
+    if (auto* host = g.rt.services().host)
+        host->setFrameRate(fps);
+}
+
+void setQuality(Game& g, rt::Quality q) {
+    if (auto* host = g.rt.services().host)
+        host->setQuality(q);
+}
+
 rt::Clip* Game::findClip(const std::string& name) {
     auto* o = root ? root->find(name) : nullptr;
     return o && o->kind() == rt::DisplayObject::Kind::clip ? static_cast<rt::Clip*>(o) : nullptr;
@@ -192,6 +192,7 @@ void registerScreens(Game& g) {
         gotoloading(*gp);
     });
     registerTransition(g);
+    registerHome(g);
 }
 
 std::shared_ptr<rt::Clip> makeRoot(Game& g) {

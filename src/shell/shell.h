@@ -47,6 +47,9 @@ void removeParticles(Game& g);
 // Start-up: every family's default, the content tables and the random draws.
 void startupDefaults(Game& g);
 void randomizearray(Game& g, std::vector<int>& table);
+// The cells after the key of a keyed content table's row ("key<TAB>cell<TAB>cell"), with written line breaks
+// read; empty when no row has that key.
+std::vector<std::string> tableRow(Game& g, const std::string& table, int key);
 void randomizearray(Game& g, std::vector<std::string>& table);
 
 // Focus, in touch mode.
@@ -58,6 +61,10 @@ void handleActivate(Game& g);
 void registerScreens(Game& g);
 void registerTransition(Game& g);
 std::shared_ptr<rt::Clip> makeRoot(Game& g);
+
+// The display: frames a second (30 or 60) and render quality; nothing without a display.
+void setFrameRate(Game& g, int fps);
+void setQuality(Game& g, rt::Quality q);
 
 // The boot screen's end: removes the logo and the opening and moves on to loading.
 void gotoloading(Game& g);

@@ -33,6 +33,30 @@ void shuffle(Game& g, std::vector<T>& table) {
 
 }  // namespace
 
+std::vector<std::string> tableRow(Game& g, const std::string& table, int key) {
+    auto it = g.rt.library().tables.find(table);
+    if (it == g.rt.library().tables.end()) {
+        g.rt.fault("no content table '" + table + "'");
+        return {};
+    }
+    std::string lead = std::to_string(key) + "\t";
+    for (const std::string& row : it->second) {
+        if (row.rfind(lead, 0) != 0)
+            continue;
+        std::vector<std::string> cells;
+        std::size_t at = lead.size();
+        while (true) {
+            std::size_t tab = row.find('\t', at);
+            cells.push_back(rt::withBreaks(row.substr(at, tab == std::string::npos ? std::string::npos : tab - at)));
+            if (tab == std::string::npos)
+                break;
+            at = tab + 1;
+        }
+        return cells;
+    }
+    return {};
+}
+
 void randomizearray(Game& g, std::vector<int>& table) {
     shuffle(g, table);
 }

@@ -125,7 +125,7 @@ void sideQuestEnd(Game& g) {
     if (g.home.unlockstages <= 11)
         g.home.unlockstages = 12;
     g.home.olddroptitle = "";
-    g.home.oldstagepick = 0;
+    g.home.oldstagepick = -1;
     s.retry = 1;
     s.o[2] = 0;
     s.mainstage = 2;

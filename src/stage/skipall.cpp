@@ -37,6 +37,8 @@ void freeWalk(Game& g) {
 
 // The how-to card opens from the pause menu's frame 4; its end plays the banner.
 void openHowTo(Game& g) {
+    // The card may replace a pause page that auto mode left open under it; play must not stay paused.
+    g.shell.pause = 1;
     if (rt::Clip* menu = g.findClip("pausemenu"))
         menu->gotoAndPlay(4);
     else

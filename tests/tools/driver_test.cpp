@@ -33,7 +33,7 @@ TEST(Driver, RunsAScriptAndPrintsValues) {
         "focus lost\n"
         "focus regained\n"
         "until mapx 3 300\n"
-        "until showcase.frame 10 300\n");
+        "until cautionx.frame 47 300\n");
     ASSERT_TRUE(d->run(script, out, error)) << error;
     EXPECT_EQ(out.str(), "trans.x=12.5\ntrans.visible=1\nmapx=1\n");
 }
@@ -81,7 +81,7 @@ TEST(Driver, TheSameSeedAndScriptGiveTheSameRun) {
         ASSERT_TRUE(d);
         std::ostringstream out;
         std::string error;
-        std::istringstream script("frames 80\nprint trans.frame mapx showcase.frame\n");
+        std::istringstream script("frames 80\nprint trans.frame mapx cautionx.frame\n");
         ASSERT_TRUE(d->run(script, out, error)) << error;
         out << d->runtime().random();
         o = out.str();

@@ -102,6 +102,7 @@ std::unique_ptr<Driver> Driver::open(const DriverOptions& opts, std::string& err
     po.headless = true;
     po.width = opts.width;
     po.height = opts.height;
+    po.adverts = opts.adverts;
     d->touch_ = opts.touch;
     d->session_ = app::openSession(s, po, opts.seed, error);
     if (!d->session_)

@@ -19,6 +19,7 @@ struct DriverOptions {
     bool touch = false;
     int debugLevel = 2;
     int width = 960, height = 540;
+    rt::Adverts* adverts = nullptr;  // an advert service of the caller's, in place of none
 };
 
 class Driver {

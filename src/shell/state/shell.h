@@ -18,6 +18,7 @@ struct ShellState {
     int pause = 1;               // 1 running, 2 paused
     int stopall = 1;             // 1 player free, 2 held by a scene, menu or computer
     int fpsx = 1;                // frame rate: 1 is 30 a second, 2 is 60
+    int fullscreenx = 1;         // 1 window, 2 full screen; never saved
     int smltimer = 0;            // frames left in the reload hold
 
     // Boot screen

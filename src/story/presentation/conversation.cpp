@@ -421,6 +421,8 @@ void otherEnd(Game& g, int scene) {
 void openHowTo(Game& g) {
     if (auto* button = g.root->find("pausebt"))
         button->setVisible(false);
+    // The card may replace a pause page that auto mode left open under it; play must not stay paused.
+    g.shell.pause = 1;
     if (rt::Clip* menu = g.findClip("pausemenu"))
         menu->gotoAndPlay("optionsx");
     else

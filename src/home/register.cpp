@@ -1,0 +1,21 @@
+// Binds the frame scripts of the home screen and the menus around play.
+
+#include "home/home.h"
+#include "home/parts.h"
+
+namespace qm::game {
+
+void registerHome(Game& g) {
+    registerTitle(g);
+    registerWindow(g);
+    registerGameApp(g);
+    registerCaution(g);
+    registerOptions(g);
+    registerPause(g);
+    registerFailure(g);
+    registerNotes(g);
+    registerDebug(g);
+    registerAlbum(g);
+}
+
+}  // namespace qm::game
