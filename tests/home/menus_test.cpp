@@ -83,9 +83,11 @@ TEST(Menus, OptionsAreKeptOverARelaunchAndDeleteAllForgetsThem) {
 }
 
 // A night entered from the stage map: restart and quit from the pause menu, then five game overs by the debug
-// menu, each left by Try again; the third and the fifth ask the advert service for an advert.
+// menu (its skip ends the opening, during which nothing can hurt), each left by Try again; the third and the fifth ask the advert service for an advert.
 TEST(Menus, ANightPausesRestartsQuitsAndTriesAgainAfterGameOvers) {
     FakeAdverts adverts;
+    adverts.onLoad = {FakeAdverts::Event::loaded};
+    adverts.onShow = {FakeAdverts::Event::dismissed};
     drive::DriverOptions opts;
     opts.debugLevel = 1;
     opts.adverts = &adverts;
@@ -107,9 +109,9 @@ TEST(Menus, ANightPausesRestartsQuitsAndTriesAgainAfterGameOvers) {
                                 "press pausebt\n"
                                 "print pause pausemenu.frame\n"
                                 "press pausemenu.resetbt\n"
+                                "print retry oldstagepick\n"
                                 "until mapx 5 900\n"
                                 "frames 30\n"
-                                "print retry oldstagepick\n"
                                 "press pausebt\n"
                                 "press pausemenu.quitgamebt\n"
                                 "until mapx 3 900\n"
@@ -128,14 +130,24 @@ TEST(Menus, ANightPausesRestartsQuitsAndTriesAgainAfterGameOvers) {
         out = runScript(*d, enter +
                                 "frames 40\n"
                                 "press debugbt\n"
+                                "press debugopen.skiptalkbt\n"
+                                "frames 60\n"
+                                "press debugbt\n"
                                 "press debugopen.hurtbt2\n"
                                 "until gameoveropen.frame 101 900\n"
-                                "print jumpscare\n"
-                                "press gameoveropen.tryagainbt\n"
-                                "until mapx 5 900\n"
-                                "frames 5\n"
-                                "print stagepick firsttalk\n");
-        EXPECT_EQ(out, "jumpscare=7\nstagepick=3\nfirsttalk=2\n") << "game over " << k;
+                                "print jumpscare\n");
+        EXPECT_EQ(out, "jumpscare=7\n") << "game over " << k;
+        // The advert, if one was asked for, loads and is dismissed: its card goes again.
+        adverts.deliver();
+        adverts.deliver();
+        out = runScript(*d,
+                        "print adload.frame\n"
+                        "press gameoveropen.tryagainbt\n"
+                        "print retry\n"
+                        "frames 150\n"
+                        "until mapx 5 900\n"
+                        "print stagepick firsttalk gameoveropen.frame\n");
+        EXPECT_EQ(out, "adload.frame=2\nretry=2\nstagepick=3\nfirsttalk=2\ngameoveropen.frame=2\n") << "game over " << k;
         int now = 0;
         for (const std::string& call : adverts.calls)
             now += call.rfind("create", 0) == 0 ? 1 : 0;

@@ -6,6 +6,7 @@
 
 #include "shell/state/fields.h"
 #include "stage/stage.h"
+#include "story/presentation/cutscene.h"
 #include "support/shell_fixture.h"
 
 namespace qm::test {
@@ -27,10 +28,15 @@ TEST_F(ServicesTest, TheLastLabelPlayedWinsAndMemoryHoldsCovered) {
     EXPECT_EQ(trans.currentLabel(), "white");
     frames(60);
     EXPECT_EQ(trans.currentFrame(), 2) << "back at rest";
-    g().home.winner = 4;  // a replay: the covered end leads to the memories, which play no label yet
+    g().home.winner = 4;  // a replay from the album: the covered end plays the scene on the cutscene screen
+    g().home.storypick = g().home.oldstorypick = 1;
     game::playTransition(g(), "memory");
     frames(40);
-    EXPECT_EQ(trans.currentFrame(), 165) << "held covered until the next label";
+    EXPECT_EQ(g().shell.mapx, state::Screen::cutscene);
+    EXPECT_EQ(trans.currentLabel(), "white");
+    g().home.winner = 6;  // the replay's quit
+    game::exitmap2(g());
+    ASSERT_TRUE(toTitle());
     g().home.winner = 1;
     g().stage.dropstage = "intro";
     game::playTransition(g(), "memory");

@@ -95,7 +95,8 @@ TEST_F(CutsceneTest, TheRoadOutFollowsTheFirstCaseThatApplies) {
         {"NULL's takeover", 2, 1, 2, 1, 10, 2, 1, 10, "title", 2, "white", false},
         {"a restart", 0, 2, 2, 1, 2, 2, 1, 2, "reload", 2, "fadein", false},
         {"a restart of a scene that ends a chain", 0, 2, 1, 44, 11, 1, 1, 12, "reload", 3, "fadein", false},
-        {"an album replay", 0, 1, 4, 0, 3, 1, 1, 9, "title", 4, "", false},
+        // back on the title, the album opens again and the routing is spent
+        {"an album replay", 0, 1, 4, 0, 3, 1, 1, 9, "title", 1, "white", false},
         {"a quit", 0, 1, 6, 0, 3, 1, 1, 9, "title", 1, "", false},
         {"the next scene of a chain", 0, 1, 2, 1, 2, 2, 1, 2, "reload", 3, "", false},
         {"the Death ending", 0, 1, 1, 0, 11, 1, 1, 12, "title", 1, "white", true},

@@ -16,13 +16,13 @@ class SchoolTest : public ShellTest {
         ASSERT_TRUE(game::enterStage(g(), stage));
         frames(2);
     }
-    // The try-again road after the opening: back on the title, the stage is entered again past its opening.
+    // The try-again road after the opening: through the title, whose entry enters the stage again at once,
+    // past its opening.
     void retry() {
         g().home.winner = 1;
-        game::exitmap(g());
-        ASSERT_TRUE(toTitle());
         g().stage.retry = 2;
-        game::joingame(g());
+        game::exitmap(g());
+        ASSERT_EQ(g().shell.mapx, state::Screen::stage);
         frames(2);
     }
     // Play as it runs once the banner has let go.

@@ -92,11 +92,13 @@ class SchoolWalk {
             return false;
         }
         frames(2);
+        // Try again: the title's entry enters the stage again at once.
         g().home.winner = 1;
-        game::exitmap(g());
-        run("until mapx 3\n");
         g().stage.retry = 2;
-        game::joingame(g());
+        game::exitmap(g());
+        // Night 1 past its lesson first shows its how-to card; closing it plays the banner.
+        if (stage == 1)
+            run("until pausemenu.frame 33 300\npress pausemenu.closebt\n");
         run("until startstage 2 600\n");
         nightNumber = g().stage.difficulty;
         if (g().stage.startstage != 2 || !free()) {
