@@ -69,6 +69,7 @@ double musicAt(int step, double seconds) {
 double effects(std::vector<state::Sfx> codes, double seconds) {
     return recordRms(
         [codes](game::Game& g) {
+            game::stopmusic(g);  // the title's theme is not part of the measure
             g.shell.sfxvolume = 5;
             for (auto c : codes)
                 game::playsfx(g, c);
