@@ -226,7 +226,7 @@ void homeupdate(Game& g) {
         vuve.gotoAndStop(3);
     else if (progress >= 11 && (o2 == 0 || o2 == 2))
         vuve.gotoAndStop(2);
-    showLanguage(g, art);
+    showLanguage(g, *g.root);  // every picture of the home screen drawn per language
     if (g.home.pagepick == 1 && g.stage.o[1] == 0)
         checkaccess(g);
 }

@@ -79,10 +79,13 @@ void checkaccess(Game& g) {
     bool denied = (progress <= 4 && level >= 2) || (progress <= 6 && level >= 3) || (progress <= 8 && level >= 4) ||
                   (progress <= 10 && level >= 5) || level >= 6;
     h.accessdenied = denied ? 2 : 1;
-    rt::Clip& icons = window(g).clip("apps");
+    // The icon sheet is on the desktop only; the open and close animations recompute the rule without it.
+    auto* icons = dynamic_cast<rt::Clip*>(window(g).find("apps"));
+    if (!icons)
+        return;
     int withAdmin = level >= 2 ? 0 : 1;
-    icons.gotoAndStop((h.lang == 2 ? 3 : 1) + withAdmin);
-    icons.child("accessx").setVisible(denied);
+    icons->gotoAndStop((h.lang == 2 ? 3 : 1) + withAdmin);
+    icons->child("accessx").setVisible(denied);
 }
 
 void doclose(Game& g) {
