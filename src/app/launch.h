@@ -15,7 +15,7 @@ struct LaunchSettings {
     // The community links and the store page the rating prompt opens; empty opens nothing.
     std::string discordLink, instagramLink, youtubeLink, tiktokLink, storeLink;
     std::string debugOnCode = "271364", debugOffCode = "530827";  // the keypad's two debug codes
-    int width = 960, height = 540;  // first window size
+    int width = 960, height = 540;                                // first window size
 };
 
 // Fills `out` from argv. Gives an exit code when the program should stop now: 0 after --help or

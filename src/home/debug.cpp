@@ -34,10 +34,14 @@ bool inSome(int k, bool wallpaper) {
 // 1 none, 2 all, 3 one, 4 some
 int presetFlag(int preset, int k, bool wallpaper) {
     switch (preset) {
-        case 2: return 2;
-        case 3: return k == 9 ? 2 : 1;
-        case 4: return inSome(k, wallpaper) ? 2 : 1;
-        default: return 1;
+        case 2:
+            return 2;
+        case 3:
+            return k == 9 ? 2 : 1;
+        case 4:
+            return inSome(k, wallpaper) ? 2 : 1;
+        default:
+            return 1;
     }
 }
 

@@ -50,9 +50,9 @@ constexpr Picture kOtherPicture{"", 1, 28, 2, false, false};
 
 // The best-times table's short names, stages 1 to 21.
 constexpr const char* kShortNames[21] = {
-    "Night 1", "Seeker",    "Night 2",  "Soul Dream",  "Night 3",      "Zado",        "Night 4",
-    "Vizo",    "Night 5",   "NULL",     "-",           "Seeker EX",    "Soul EX",     "Zado EX",
-    "Vizo EX", "Endrooms",  "Endrooms EX", "Endless Loop", "End Loop EX", "NULL EX", "Night 6"};
+    "Night 1",     "Seeker",       "Night 2",     "Soul Dream", "Night 3", "Zado",    "Night 4", "Vizo",
+    "Night 5",     "NULL",         "-",           "Seeker EX",  "Soul EX", "Zado EX", "Vizo EX", "Endrooms",
+    "Endrooms EX", "Endless Loop", "End Loop EX", "NULL EX",    "Night 6"};
 
 const StageNotes* notesOf(int stage) {
     for (const StageNotes& n : kNotes) {
@@ -127,7 +127,8 @@ void mapShown(Game& g, rt::Clip& page) {
     h.onpage = kMapPage;
     page.child("glitchx2").setVisible(h.unlockstages >= 11 && g.stage.o[2] == 2);
     Game* gp = &g;
-    page.child("blocker").listen(rt::EventType::pointerDown, "blockerx", [gp](rt::Event& e) { mapPress(*gp, e.stage); });
+    page.child("blocker").listen(rt::EventType::pointerDown, "blockerx",
+                                 [gp](rt::Event& e) { mapPress(*gp, e.stage); });
     rt::Clip& map = page.clip("stageselx");
     map.clip("stage21").child("bt").listen(rt::EventType::pointerDown, "stage21bx", [gp](rt::Event&) {
         if (gp->home.unlockstages < kLastStage)

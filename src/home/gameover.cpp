@@ -29,12 +29,12 @@ struct ScareSound {
     Sfx sfx;
 };
 constexpr ScareSound kScareSounds[] = {
-    {"gameover1", 1, Sfx::screamxxx},  {"gameover2", 2, Sfx::mooncome},    {"jumpscare3", 1, Sfx::scream2},
-    {"gameover3", 9, Sfx::scream2},    {"jumpscare4", 1, Sfx::scream},     {"gameover4", 1, Sfx::scream},
-    {"gameover4", 1, Sfx::surgecome},  {"gameover5", 1, Sfx::jumpscarea},  {"gameover6", 30, Sfx::jumpscarea},
-    {"gameover7", 6, Sfx::jumpscarea}, {"gameover8", 1, Sfx::jumpscarea},  {"jumpscare9", 1, Sfx::sludgecome},
-    {"gameover9", 1, Sfx::sludgecome}, {"gameover9", 9, Sfx::jumpscarea},  {"gameover10", 22, Sfx::jumpscarea},
-    {"gameover11", 21, Sfx::jumpscarea}, {"jumpscare12", 1, Sfx::scream}, {"gameover12", 1, Sfx::scream},
+    {"gameover1", 1, Sfx::screamxxx},    {"gameover2", 2, Sfx::mooncome},    {"jumpscare3", 1, Sfx::scream2},
+    {"gameover3", 9, Sfx::scream2},      {"jumpscare4", 1, Sfx::scream},     {"gameover4", 1, Sfx::scream},
+    {"gameover4", 1, Sfx::surgecome},    {"gameover5", 1, Sfx::jumpscarea},  {"gameover6", 30, Sfx::jumpscarea},
+    {"gameover7", 6, Sfx::jumpscarea},   {"gameover8", 1, Sfx::jumpscarea},  {"jumpscare9", 1, Sfx::sludgecome},
+    {"gameover9", 1, Sfx::sludgecome},   {"gameover9", 9, Sfx::jumpscarea},  {"gameover10", 22, Sfx::jumpscarea},
+    {"gameover11", 21, Sfx::jumpscarea}, {"jumpscare12", 1, Sfx::scream},    {"gameover12", 1, Sfx::scream},
     {"gameover12", 24, Sfx::jumpscarea}, {"gameover13", 8, Sfx::jumpscarea}, {"gameover14", 12, Sfx::jumpscarea},
     {"gameover15", 22, Sfx::jumpscarea}, {"gameover16", 6, Sfx::jumpscarea}, {"gameover17", 9, Sfx::jumpscarea},
 };
@@ -118,8 +118,9 @@ void registerGameOverScreen(Game& g) {
     g.rt.bindScript(kGameOver, 101, [gp](rt::Clip& screen) {
         screen.stop();
         checkshowad(*gp);
-        screen.child("tryagainbt").listen(rt::EventType::pointerDown, "tryagainbtx",
-                                          [gp](rt::Event&) { leaveGameOver(*gp, 2); });
+        screen.child("tryagainbt").listen(rt::EventType::pointerDown, "tryagainbtx", [gp](rt::Event&) {
+            leaveGameOver(*gp, 2);
+        });
         screen.child("exitbt").listen(rt::EventType::pointerDown, "exitbtx",
                                       [gp](rt::Event&) { leaveGameOver(*gp, 1); });
         showLanguage(*gp, screen);

@@ -172,9 +172,8 @@ void registerNotes(Game& g) {
     g.rt.bindScript(kReader, kNoteOpen, [gp](rt::Clip& r) { noteOpen(*gp, r); });
     g.rt.bindScript(kReader, kDiaryUp, [gp](rt::Clip&) { playsfx(*gp, state::Sfx::sadui); });
     g.rt.bindScript(kReader, kCover, [gp](rt::Clip& r) {
-        r.child("gobt").listen(rt::EventType::pointerDown, "gobtx", [gp](rt::Event&) {
-            reader(*gp).gotoAndPlay("open3");
-        });
+        r.child("gobt").listen(rt::EventType::pointerDown, "gobtx",
+                               [gp](rt::Event&) { reader(*gp).gotoAndPlay("open3"); });
     });
     g.rt.bindScript(kReader, kFirstPage, [gp](rt::Clip&) {
         diaryPage(*gp) = 1;

@@ -225,10 +225,12 @@ void panelShown(Game& g, rt::Clip& panel) {
     };
     panel.child("langbt1").listen(rt::EventType::pointerDown, "langbt1xx", [choose](rt::Event&) { choose(true, 1); });
     panel.child("langbt2").listen(rt::EventType::pointerDown, "langbt2xx", [choose](rt::Event&) { choose(true, 2); });
-    panel.child("controlsbt1").listen(rt::EventType::pointerDown, "controlsbt1xx",
-                                      [choose](rt::Event&) { choose(false, 1); });
-    panel.child("controlsbt2").listen(rt::EventType::pointerDown, "controlsbt2xx",
-                                      [choose](rt::Event&) { choose(false, 2); });
+    panel.child("controlsbt1").listen(rt::EventType::pointerDown, "controlsbt1xx", [choose](rt::Event&) {
+        choose(false, 1);
+    });
+    panel.child("controlsbt2").listen(rt::EventType::pointerDown, "controlsbt2xx", [choose](rt::Event&) {
+        choose(false, 2);
+    });
     panel.clip("langopt").gotoAndStop(g.home.lang);
     panel.clip("controlsopt").gotoAndStop(g.shell.controlsx + (g.home.lang == 2 ? 2 : 0));
 }

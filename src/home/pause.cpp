@@ -23,13 +23,20 @@ constexpr int kDeathStage = 11;
 // The how-to card's page for each stage that has one.
 int cardPage(int stage) {
     switch (stage) {
-        case 1: return 1;
-        case 2: return 2;
-        case 4: return 3;
-        case 6: return 4;
-        case 8: return 5;
-        case 10: return 6;
-        default: return 0;
+        case 1:
+            return 1;
+        case 2:
+            return 2;
+        case 4:
+            return 3;
+        case 6:
+            return 4;
+        case 8:
+            return 5;
+        case 10:
+            return 6;
+        default:
+            return 0;
     }
 }
 
@@ -117,8 +124,9 @@ void pageShown(Game& g, rt::Clip& menu) {
         pauseUpdate(*gp, *m);
     });
     menu.child("resetbt").listen(rt::EventType::pointerDown, "resetbtx", [gp, m](rt::Event&) { leave(*gp, *m, true); });
-    menu.child("quitgamebt").listen(rt::EventType::pointerDown, "quitgamebtx",
-                                    [gp, m](rt::Event&) { leave(*gp, *m, false); });
+    menu.child("quitgamebt").listen(rt::EventType::pointerDown, "quitgamebtx", [gp, m](rt::Event&) {
+        leave(*gp, *m, false);
+    });
     menu.child("xx").mouseEnabled = false;
     menu.child("xx").mouseChildren = false;
 

@@ -114,13 +114,26 @@ void tapSpot(Game& g, int spot) {
     int progress = g.home.unlockstages;
     rt::Clip* anim = nullptr;
     switch (spot) {
-        case 1: anim = &art.clip("sx1"); break;
-        case 2: anim = &art.clip("sx2"); break;
-        case 3: anim = progress >= 9 ? &art.clip("rabix") : nullptr; break;
-        case 4: anim = &art.clip("alanx").clip("crossx"); break;
-        case 5: anim = &art.clip("sx5"); break;
-        case 6: anim = progress >= 7 ? &art.clip("mokax") : nullptr; break;
-        default: break;
+        case 1:
+            anim = &art.clip("sx1");
+            break;
+        case 2:
+            anim = &art.clip("sx2");
+            break;
+        case 3:
+            anim = progress >= 9 ? &art.clip("rabix") : nullptr;
+            break;
+        case 4:
+            anim = &art.clip("alanx").clip("crossx");
+            break;
+        case 5:
+            anim = &art.clip("sx5");
+            break;
+        case 6:
+            anim = progress >= 7 ? &art.clip("mokax") : nullptr;
+            break;
+        default:
+            break;
     }
     if (anim && restsOnFirstFrame(*anim))
         anim->gotoAndPlay(2);
@@ -128,10 +141,12 @@ void tapSpot(Game& g, int spot) {
 
 void bindTitleButtons(Game& g) {
     Game* gp = &g;
-    g.clip("optionsbt").listen(rt::EventType::pointerDown, "optionsbtx",
-                               [gp](rt::Event&) { titleButton(*gp, "optionsx"); });
-    g.clip("memoriesbt").listen(rt::EventType::pointerDown, "memoriesbtx",
-                                [gp](rt::Event&) { titleButton(*gp, "memoriesx"); });
+    g.clip("optionsbt").listen(rt::EventType::pointerDown, "optionsbtx", [gp](rt::Event&) {
+        titleButton(*gp, "optionsx");
+    });
+    g.clip("memoriesbt").listen(rt::EventType::pointerDown, "memoriesbtx", [gp](rt::Event&) {
+        titleButton(*gp, "memoriesx");
+    });
     for (int k = 1; k <= 6; ++k) {
         g.clip("sbt" + std::to_string(k))
             .listen(rt::EventType::pointerDown, "sbt" + std::to_string(k) + "x",

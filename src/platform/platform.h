@@ -19,7 +19,7 @@ struct Options {
     std::filesystem::path builtAssetRoot;  // what the build renders (build/assets/)
     std::filesystem::path saveDir;         // the folder of the store; empty: the user's data folder
     std::string title = "Quellmoor";
-    rt::Adverts* adverts = nullptr;        // an advert service in place of the platform's (the driver's tests)
+    rt::Adverts* adverts = nullptr;  // an advert service in place of the platform's (the driver's tests)
 };
 
 class Platform {

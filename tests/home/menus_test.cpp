@@ -83,7 +83,8 @@ TEST(Menus, OptionsAreKeptOverARelaunchAndDeleteAllForgetsThem) {
 }
 
 // A night entered from the stage map: restart and quit from the pause menu, then five game overs by the debug
-// menu (its skip ends the opening, during which nothing can hurt), each left by Try again; the third and the fifth ask the advert service for an advert.
+// menu (its skip ends the opening, during which nothing can hurt), each left by Try again; the third and the fifth ask
+// the advert service for an advert.
 TEST(Menus, ANightPausesRestartsQuitsAndTriesAgainAfterGameOvers) {
     FakeAdverts adverts;
     adverts.onLoad = {FakeAdverts::Event::loaded};
@@ -147,7 +148,8 @@ TEST(Menus, ANightPausesRestartsQuitsAndTriesAgainAfterGameOvers) {
                         "frames 150\n"
                         "until mapx 5 900\n"
                         "print stagepick firsttalk gameoveropen.frame\n");
-        EXPECT_EQ(out, "adload.frame=2\nretry=2\nstagepick=3\nfirsttalk=2\ngameoveropen.frame=2\n") << "game over " << k;
+        EXPECT_EQ(out, "adload.frame=2\nretry=2\nstagepick=3\nfirsttalk=2\ngameoveropen.frame=2\n")
+            << "game over " << k;
         int now = 0;
         for (const std::string& call : adverts.calls)
             now += call.rfind("create", 0) == 0 ? 1 : 0;

@@ -34,9 +34,9 @@ struct HomeState {
     int stopclose = 1;     // 2 the open page is held open
 
     // Game page
-    int onpage = 1;           // 1 the main page, 2 the stage map
-    std::string notesfound;   // scratch: the info box's notes text
-    std::string stagetime;    // scratch: the info box's time text
+    int onpage = 1;          // 1 the main page, 2 the stage map
+    std::string notesfound;  // scratch: the info box's notes text
+    std::string stagetime;   // scratch: the info box's time text
 
     // Options page
     int optionstab = 1;       // 1 the options tab, 2 the credits tab
@@ -44,8 +44,8 @@ struct HomeState {
     int linkx = 1;            // the link chosen on the links panel
     bool isDragging = false;  // the credits picture is held by the pointer
     double startMouseY = 0, startListY = 0, inertiaY = 0, checky = 0;
-    int scrolltimer = 0;      // frames left in the flick window
-    double maxheight = -1500; // the credits picture's lowest position
+    int scrolltimer = 0;       // frames left in the flick window
+    double maxheight = -1500;  // the credits picture's lowest position
 
     // Developer panel presets: 1 none, 2 all, 3 one, 4 some
     int allnote = 1, allwp = 1;

@@ -1,0 +1,197 @@
+// The home screen's rules on the real assets: the title art by progress, the desktop's access rule, the game
+// page's info box and best times, the note reader's stepping and the diary, the death card, the developer
+// panel's presets.
+
+#include <gtest/gtest.h>
+
+#include "home/home.h"
+#include "support/shell_fixture.h"
+
+namespace qm::test {
+namespace {
+
+class HomeTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        boot();
+        ASSERT_TRUE(toTitle());
+        g().clip("cautionx").gotoAndStop(2);
+    }
+    rt::Clip& window() { return g().clip("quellx"); }
+    rt::Clip& page() { return window().clip("windowx"); }
+    rt::Clip& art() { return g().clip("openbg"); }
+    // A press straight on an object's own listeners.
+    static void tap(rt::DisplayObject& o) {
+        rt::Event e;
+        e.type = rt::EventType::pointerDown;
+        o.dispatch(e);
+    }
+};
+
+TEST_F(HomeTest, TheTitleArtGathersTheCastAsTheStoryIsTold) {
+    struct Case {
+        int progress, o2;
+        bool rava, lemo, zado, vizo;
+        int vuve, backdrop;
+    } cases[] = {
+        {0, 0, false, false, false, false, 1, 1}, {3, 0, true, false, false, false, 1, 1},
+        {8, 0, true, true, true, false, 1, 1},    {11, 2, true, true, true, true, 2, 1},
+        {11, 1, true, true, true, true, 1, 1},  // a developer-panel value keeps the lantern lit
+        {20, 0, true, true, true, true, 2, 1},    {21, 1, true, true, true, true, 3, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.progress);
+        g().home.unlockstages = c.progress;
+        g().stage.o[2] = c.o2;
+        game::homeupdate(g());
+        EXPECT_EQ(art().child("yunix").visible(), c.rava);
+        EXPECT_EQ(art().child("lemox").visible(), c.lemo);
+        EXPECT_EQ(art().child("mokax").visible(), c.zado);
+        EXPECT_EQ(art().child("rabix").visible(), c.vizo);
+        EXPECT_EQ(art().clip("alanx").currentFrame(), c.vuve);
+        EXPECT_EQ(g().clip("homebg").currentFrame(), c.backdrop);
+    }
+}
+
+TEST_F(HomeTest, TheCodeHuntRunningAheadOfTheStoryLocksFourApplications) {
+    window().gotoAndStop(1);
+    struct Case {
+        int progress, level;
+        bool denied;
+        int icons;
+    } cases[] = {
+        {4, 1, false, 2}, {4, 2, true, 1},  {5, 2, false, 1}, {6, 3, true, 1},
+        {9, 4, false, 1}, {10, 5, true, 1}, {21, 6, true, 1}, {21, 7, true, 1},
+    };
+    for (const Case& c : cases) {
+        g().home.unlockstages = c.progress;
+        g().computer.secretx = c.level;
+        game::checkaccess(g());
+        EXPECT_EQ(g().home.accessdenied == 2, c.denied) << c.progress << "/" << c.level;
+        EXPECT_EQ(window().clip("apps").currentFrame(), c.icons);
+        EXPECT_EQ(window().clip("apps").child("accessx").visible(), c.denied);
+    }
+    // Refused applications stay shut; the admin files answer to the secret level alone.
+    g().home.unlockstages = 4, g().computer.secretx = 2;
+    game::checkaccess(g());
+    tap(window().child("appbt3"));
+    EXPECT_EQ(g().home.pagepick, 1);
+}
+
+TEST_F(HomeTest, TheInfoBoxCountsNotesAndReadsBestTimes) {
+    auto& s = g().stage;
+    s.speedmin_[1] = 1, s.speedsec_[1] = 5;
+    s.speedmin_[5] = 12, s.speedsec_[5] = 30;
+    s.speedmin_[2] = 0, s.speedsec_[2] = 9;
+    EXPECT_EQ(game::bestTimeText(g(), 1), "1:05");
+    EXPECT_EQ(game::bestTimeText(g(), 5), "12:30");
+    EXPECT_EQ(game::bestTimeText(g(), 2), "0:09");
+    EXPECT_EQ(game::bestTimeText(g(), 3), "-");
+
+    g().home.sn[1] = g().home.sn[3] = g().home.sn[4] = 2;
+    g().home.unlockstages = 21;
+    window().gotoAndStop(2);
+    page().gotoAndStop(2);
+    rt::Clip& box = page().clip("stageselx").clip("infobox");
+    struct Case {
+        int stage, form;
+        const char* notes;  // "" when the notes box is hidden
+        double timeAt;
+    } cases[] = {{1, 1, "3/4", 78}, {0, 2, "", 0}, {11, 2, "", 0}, {8, 1, "", 25}, {16, 1, "0/3", 78}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        s.stagepick = c.stage;
+        game::stageupdate(g());
+        EXPECT_EQ(box.currentFrame(), c.form);
+        EXPECT_EQ(box.text("namex").text(), s.droptitle);
+        if (c.form == 1) {
+            EXPECT_EQ(box.child("xx").visible(), *c.notes != 0);
+            EXPECT_EQ(box.child("timexx").x(), c.timeAt);
+            if (*c.notes) {
+                EXPECT_EQ(box.clip("xx").text("secretsx").text(), c.notes);
+            }
+        }
+        EXPECT_EQ(g().home.oldstagepick, -1) << "the older-stage memory is spent";
+    }
+}
+
+TEST_F(HomeTest, TheMainPageOffersTheNewestStageOrTheRememberedOlderOne) {
+    g().home.unlockstages = 8;
+    ASSERT_EQ(window().currentFrame(), 2) << "after start-up the desktop opens on the game page";
+    game::mainstageshow(g());
+    EXPECT_EQ(page().text("namex").text(), "Vizo");
+    g().home.olddroptitle = "Night 2";
+    g().home.oldstagepick = 3;
+    game::mainstageshow(g());
+    EXPECT_EQ(page().text("namex").text(), "Night 2");
+    EXPECT_EQ(g().stage.stagepick, 3);
+    g().home.unlockstages = 21;
+    game::mainstageshow(g());
+    EXPECT_FALSE(page().child("playbt").visible()) << "everything cleared: every stage through the map";
+    EXPECT_EQ(page().clip("clearedall").currentFrame(), 3);
+}
+
+TEST_F(HomeTest, TheReaderStepsThroughFoundNotesAndTheDiaryToItsEnd) {
+    for (int k : {3, 7, 20})
+        g().home.sn[k] = 2;
+    g().home.notexx = 20;
+    rt::Clip& reader = g().clip("noteopen");
+    reader.gotoAndPlay("open");
+    frames(20);
+    ASSERT_EQ(reader.currentFrame(), 16);
+    tap(reader.child("rightbta"));
+    EXPECT_EQ(g().home.notexx, 3) << "after 20 comes the first found note";
+    tap(reader.child("leftbta"));
+    EXPECT_EQ(g().home.notexx, 20);
+    EXPECT_EQ(reader.clip("notex").currentFrame(), 20);
+    EXPECT_FALSE(reader.clip("notex").clip("descx").text("descx").text().empty()) << "its caption";
+
+    reader.gotoAndPlay("open2");
+    frames(20);
+    ASSERT_EQ(reader.currentFrame(), 46);
+    reader.gotoAndPlay("open3");
+    frames(25);
+    ASSERT_EQ(reader.currentFrame(), 67);
+    rt::Clip& diary = reader.clip("mokanote");
+    EXPECT_EQ(diary.text("pagenumx").text(), "1/23");
+    EXPECT_FALSE(reader.child("leftbtt").visible());
+    for (int k = 0; k < 23; ++k)
+        tap(reader.child("rightbt"));
+    EXPECT_EQ(diary.currentFrame(), 3) << "after page 23 the end page";
+    EXPECT_FALSE(reader.child("rightbt").visible());
+    tap(reader.child("leftbtt"));
+    EXPECT_EQ(diary.text("pagenumx").text(), "23/23") << "back from the end page to the last page";
+    EXPECT_TRUE(reader.child("rightbt").visible());
+}
+
+TEST_F(HomeTest, TheDeveloperPanelsPresetsSetNotesAndWallpapers) {
+    g().shell.debuglevel = 1;
+    rt::Clip& panel = g().clip("debughome");
+    panel.gotoAndStop(2);
+    panel.gotoAndStop(1);
+    auto press = [&](const char* name) { tap(panel.child(name)); };
+    press("notesbt");
+    press("notesbt");
+    press("notesbt");  // none -> all -> one -> some
+    EXPECT_EQ(panel.text("notesx").text(), "some");
+    for (int k = 1; k <= 20; ++k) {
+        bool some = k == 2 || k == 6 || k == 8 || k == 9 || k == 12 || k == 13 || k == 15 || k == 19 || k == 20;
+        EXPECT_EQ(g().home.sn[k], some ? 2 : 1) << k;
+    }
+    press("wpbt");
+    press("wpbt");
+    for (int k = 1; k <= 26; ++k)
+        EXPECT_EQ(g().computer.wp_[k], k == 9 ? 2 : 1) << k;
+    g().home.unlockstages = 21;
+    press("rightbt1");
+    EXPECT_EQ(g().home.unlockstages, 0) << "past 21 wraps to 0";
+    EXPECT_EQ(g().stage.o[2], 1);
+    press("leftbt1");
+    EXPECT_EQ(g().home.unlockstages, 21);
+    g().computer.secretx = 1;
+    press("leftbt2");
+    EXPECT_EQ(g().computer.secretx, 7);
+}
+
+}  // namespace
+}  // namespace qm::test
