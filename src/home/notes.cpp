@@ -101,7 +101,7 @@ void diaryGonote(Game& g, rt::Clip& d) {
     int page = diaryPage(g);
     std::vector<std::string> text = tableRow(g, "diary", page);
     g.home.diarytext = text.size() >= 2 ? text[static_cast<std::size_t>(lang - 1)] : std::string();
-    d.gotoAndStop(lang);
+    d.gotoAndStop(lang);  // each language's page writes the text into its own field as it shows
     d.text("pagenumx").setText(std::to_string(page) + "/" + std::to_string(kPages));
     d.text("descx").setText(g.home.diarytext);
 }
@@ -170,7 +170,11 @@ void registerNotes(Game& g) {
     Game* gp = &g;
     g.rt.bindScript(kPaper, 1, [gp](rt::Clip& p) { paperGonote(*gp, p); });
     g.rt.bindScript(kReader, kNoteOpen, [gp](rt::Clip& r) { noteOpen(*gp, r); });
-    g.rt.bindScript(kReader, kDiaryUp, [gp](rt::Clip&) { playsfx(*gp, state::Sfx::sadui); });
+    g.rt.bindScript(kReader, kDiaryUp, [gp](rt::Clip&) {
+        playsfx(*gp, state::Sfx::sadui);
+        gp->home.diarypage = 1;  // a diary coming up starts on page 1, its text empty until it opens
+        gp->home.diarytext.clear();
+    });
     g.rt.bindScript(kReader, kCover, [gp](rt::Clip& r) {
         r.child("gobt").listen(rt::EventType::pointerDown, "gobtx",
                                [gp](rt::Event&) { reader(*gp).gotoAndPlay("open3"); });
@@ -180,12 +184,10 @@ void registerNotes(Game& g) {
         diaryGonote(*gp, diary(*gp));
     });
     g.rt.bindScript(kReader, kDiaryOpen, [gp](rt::Clip& r) { diaryOpen(*gp, r); });
-    g.rt.bindScript(kDiary, 1, [gp](rt::Clip& d) {
-        gp->home.diarypage = 1;
-        diaryGonote(*gp, d);
-    });
-    // The Japanese page writes the text into its own field again when it shows.
-    g.rt.bindScript(kDiary, 2, [gp](rt::Clip& d) { d.text("descx").setText(gp->home.diarytext); });
+    // Each language's page writes the current text into its own field when it shows; a new diary starts on
+    // page 1 with its frame-51 script.
+    for (int frame = 1; frame <= 2; ++frame)
+        g.rt.bindScript(kDiary, frame, [gp](rt::Clip& d) { d.text("descx").setText(gp->home.diarytext); });
 }
 
 }  // namespace qm::game
