@@ -34,11 +34,16 @@ bool codeAllowed(Game& g, int k) {
     return progress >= 21 && level >= 6;
 }
 
-void debugCodeOn(Game& g) {
+// A debug code puts the default wallpaper back and closes what is open, like any accepted word.
+void acceptDebugCode(Game& g) {
     g.computer.wp = 0;
     closemain(g);
     changewallpaper(g);
     goodsfx(g);
+}
+
+void debugCodeOn(Game& g) {
+    acceptDebugCode(g);
     g.shell.debuglevel = 3;
     rt::Clip& panel = g.clip("debughome");
     panel.setVisible(true);
@@ -49,10 +54,7 @@ void debugCodeOn(Game& g) {
 }
 
 void debugCodeOff(Game& g) {
-    g.computer.wp = 0;
-    closemain(g);
-    changewallpaper(g);
-    goodsfx(g);
+    acceptDebugCode(g);
     g.shell.debuglevel = 2;
     rt::Clip& panel = g.clip("debughome");
     panel.gotoAndStop(2);

@@ -2,7 +2,10 @@
 // The home screen and the menus around play: the title, the home window and its game page, the caution screen,
 // the options page, the pause menu, the failure flow, the note reader and the developer tools.
 
+#include <functional>
 #include <string>
+
+#include "runtime/geometry.h"
 
 namespace qm::rt {
 class DisplayObject;
@@ -41,6 +44,9 @@ void applyVolumes(Game& g);   // both volume transforms, applied to their channe
 void cycleQuality(Game& g);   // 1 -> 2 -> 3 -> 1, with the render quality and the particles
 void toggleFullScreen(Game& g);
 void stopCredits(Game& g);  // detaches the credits tab's handlers
+// A press on a page's volume rows: the step areas bgmbt1..5 and sfxbt1..5 under the pointer set the volumes.
+void pressVolumeSteps(Game& g, rt::Clip& page, rt::Point at, const std::function<void()>& redraw);
+const char* qualityText(Game& g);  // "Quality: Med" in the language
 
 // Pause menu
 void pauseMenuUpdate(Game& g, rt::Clip& menu);  // redraws the open page from the settings

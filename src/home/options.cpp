@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "home/home.h"
 #include "home/parts.h"
@@ -27,17 +28,7 @@ rt::Clip* page(Game& g) {
 void volumePress(Game& g, rt::Clip& p, rt::Point at) {
     if (g.home.opensocial != 1)
         return;
-    for (int k = 1; k <= 5; ++k) {
-        for (bool music : {true, false}) {
-            std::string name = music ? "bgmbt" : "sfxbt";
-            name += std::to_string(k);
-            if (!p.child(name).hitTestPoint(at.x, at.y, true))
-                continue;
-            (music ? g.shell.musicvolume : g.shell.sfxvolume) = k;
-            optionsUpdate(g);
-            playsfx(g, state::Sfx::ui_07);
-        }
-    }
+    pressVolumeSteps(g, p, at, [&g] { optionsUpdate(g); });
 }
 
 // Credits: a drag moves the picture with the pointer; a quick release carries it on, halving each frame.
@@ -272,6 +263,28 @@ void socialConfirm(Game& g, rt::Clip& panel) {
 
 }  // namespace
 
+// The click follows the redraw, so it is heard at the new effects volume.
+void pressVolumeSteps(Game& g, rt::Clip& page, rt::Point at, const std::function<void()>& redraw) {
+    for (int k = 1; k <= 5; ++k) {
+        for (bool music : {true, false}) {
+            std::string name = music ? "bgmbt" : "sfxbt";
+            name += std::to_string(k);
+            if (!page.child(name).hitTestPoint(at.x, at.y, true))
+                continue;
+            (music ? g.shell.musicvolume : g.shell.sfxvolume) = k;
+            redraw();
+            playsfx(g, state::Sfx::ui_07);
+        }
+    }
+}
+
+const char* qualityText(Game& g) {
+    static const char* const kEnglish[] = {"Quality: Low", "Quality: Med", "Quality: High"};
+    static const char* const kJapanese[] = {"品質: 低", "品質: 普通", "品質: 高"};
+    int q = std::clamp(g.shell.lag, 1, 3) - 1;
+    return g.home.lang == 2 ? kJapanese[q] : kEnglish[q];
+}
+
 void optionsUpdate(Game& g) {
     rt::Clip* p = page(g);
     if (!p || p->currentFrame() < kOptionsTab)
@@ -287,10 +300,7 @@ void optionsUpdate(Game& g) {
         scheme.setVisible(g.shell.app == 1);
         scheme.gotoAndStop(g.shell.pccontrolsx + (g.home.lang == 2 ? 2 : 0));
     }
-    static const char* const kEnglish[] = {"Quality: Low", "Quality: Med", "Quality: High"};
-    static const char* const kJapanese[] = {"品質: 低", "品質: 普通", "品質: 高"};
-    int q = std::clamp(g.shell.lag, 1, 3) - 1;
-    art.text("qualityx").setText(g.home.lang == 2 ? kJapanese[q] : kEnglish[q]);
+    art.text("qualityx").setText(qualityText(g));
     showLanguage(g, *p);
     applyVolumes(g);
 }

@@ -46,10 +46,7 @@ void pauseUpdate(Game& g, rt::Clip& menu) {
     labels.gotoAndStop(ja ? (touch ? 4 : 2) : (touch ? 3 : 1));
     menu.clip("bgmselx").gotoAndStop(g.shell.musicvolume);
     menu.clip("sfxselx").gotoAndStop(g.shell.sfxvolume);
-    static const char* const kEnglish[] = {"Quality: Low", "Quality: Med", "Quality: High"};
-    static const char* const kJapanese[] = {"品質: 低", "品質: 普通", "品質: 高"};
-    int q = std::clamp(g.shell.lag, 1, 3) - 1;
-    labels.text("qualityx").setText(ja ? kJapanese[q] : kEnglish[q]);
+    labels.text("qualityx").setText(qualityText(g));
     showLanguage(g, menu);
     applyVolumes(g);
 }
@@ -62,17 +59,7 @@ void resume(Game& g, rt::Clip& menu) {
 }
 
 void volumePress(Game& g, rt::Clip& menu, rt::Point at) {
-    for (int k = 1; k <= 5; ++k) {
-        for (bool music : {true, false}) {
-            std::string name = music ? "bgmbt" : "sfxbt";
-            name += std::to_string(k);
-            if (!menu.child(name).hitTestPoint(at.x, at.y, true))
-                continue;
-            (music ? g.shell.musicvolume : g.shell.sfxvolume) = k;
-            pauseUpdate(g, menu);
-            playsfx(g, state::Sfx::ui_07);
-        }
-    }
+    pressVolumeSteps(g, menu, at, [&g, &menu] { pauseUpdate(g, menu); });
 }
 
 // Restart and quit: on the stage screen they leave through the stage's teardown, on the cutscene screen

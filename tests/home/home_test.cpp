@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "computer/computer.h"
 #include "home/home.h"
 #include "support/shell_fixture.h"
 
@@ -191,6 +192,31 @@ TEST_F(HomeTest, TheDeveloperPanelsPresetsSetNotesAndWallpapers) {
     g().computer.secretx = 1;
     press("leftbt2");
     EXPECT_EQ(g().computer.secretx, 7);
+}
+
+// The keypad types from three banks; a code word counts once its note is found, and a wrong word is refused.
+TEST_F(HomeTest, TheKeypadTypesACodeWordThatPutsItsWallpaperUp) {
+    auto type = [&](std::initializer_list<int> keys) {
+        for (int k : keys) {
+            g().computer.pushkey = k;
+            game::pushkeygo(g());
+        }
+    };
+    std::string word = game::wallpaperCode(g(), 1);
+    ASSERT_EQ(word, "LOCKER");
+    const std::initializer_list<int> locker = {12, 13, 3, 13, 13, 3, 11, 5, 13, 6, 14};  // L, O, C K E, R, Enter
+    type(locker);
+    rt::Clip& prompt = window().clip("commandprompt");
+    EXPECT_EQ(prompt.text("output").text(), "Output: Error") << "note 1 is not found yet";
+    EXPECT_EQ(g().computer.commandtype, "LOCKE") << "a refused word loses its last letter";
+    g().computer.commandtype.clear();
+    g().computer.commandcycle = 1;
+    g().home.sn[1] = 2;
+    type(locker);
+    EXPECT_EQ(g().computer.wp, 1);
+    EXPECT_EQ(g().computer.wp_[1], 2);
+    EXPECT_EQ(window().clip("homepc").clip("char").currentFrame(), 1);
+    EXPECT_FALSE(prompt.visible()) << "a matched word closes the prompt";
 }
 
 }  // namespace
