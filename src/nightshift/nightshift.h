@@ -21,5 +21,6 @@ void gocam(Game& g);          // opens the security camera
 void pushpiano(Game& g);      // a tap on the piano
 void turnonpower(Game& g);    // the breaker: the power comes back
 void darkcome(Game& g);       // the Night 1 tutorial's hallway scares
+void tutorialpcevent(Game& g);  // per frame: the memory photo shows once tuttimer has run out
 
 }  // namespace qm::game

@@ -159,7 +159,8 @@ void arriveAtSchool(Game& g) {
             arrow.setRotation(270);
             arrow.gotoAndPlay(3);
             g.night.darktrigger = 5;
-            darkcome(g);
+            Game* gp = &g;
+            g.rt.addFrameHandler("darkcome", [gp] { darkcome(*gp); });
         } else if (s.qmap == 5) {
             g.story.chatmsg = 7;
             g.story.maxchat = 1;
