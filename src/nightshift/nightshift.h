@@ -21,5 +21,7 @@ void gocam(Game& g);          // opens the security camera
 void pushpiano(Game& g);      // a tap on the piano
 void turnonpower(Game& g);    // the breaker: the power comes back
 void darkcome(Game& g);       // the Night 1 tutorial's hallway scares
+void turnoffpower(Game& g);   // a power cut: the lights go out and the lantern is needed
+void tutorialpcevent(Game& g);  // per frame: the tutorial computer's wait for its memory page
 
 }  // namespace qm::game

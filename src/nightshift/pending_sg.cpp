@@ -1,0 +1,10 @@
+// Night operations that conversations call and that are not written yet.
+
+#include "nightshift/nightshift.h"
+
+namespace qm::game {
+
+void turnoffpower(Game&) {}
+void tutorialpcevent(Game&) {}
+
+}  // namespace qm::game
