@@ -45,4 +45,6 @@ void talkcheck(Game& g);
 void moka_scene(Game& g);  // Zado's room, as the diary is picked up
 void roof_scene(Game& g);  // the roof, as the last CD is picked up
 
+void registerStageStaging(Game& g);  // the stage figures' scripted frames
+
 }  // namespace qm::game

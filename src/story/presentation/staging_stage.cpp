@@ -24,6 +24,7 @@ namespace {
 using state::Music;
 
 constexpr const char* kWindow = "talkx";
+constexpr int kVizoLands = 181;  // the last frame of Vizo's "jump"
 
 // What the blocks act on
 
@@ -72,12 +73,14 @@ void chatBox(Game& g, const char* label) {
     SceneWindow{g, kWindow}.chatBox().gotoAndPlay(label);
 }
 void narrationPlate(Game& g) {
-    if (auto* plate = SceneWindow{g, kWindow}.chatBox().find("box2"); plate && plate->kind() == rt::DisplayObject::Kind::clip)
+    if (auto* plate = SceneWindow{g, kWindow}.chatBox().find("box2");
+        plate && plate->kind() == rt::DisplayObject::Kind::clip)
         static_cast<rt::Clip*>(plate)->gotoAndStop(2);
 }
 // The window's picture layer: 2 none, 3 and up a picture. Only a window that carries pictures shows them.
 void picture(Game& g, int frame) {
-    if (auto* layer = SceneWindow{g, kWindow}.window().find("cgx"); layer && layer->kind() == rt::DisplayObject::Kind::clip)
+    if (auto* layer = SceneWindow{g, kWindow}.window().find("cgx");
+        layer && layer->kind() == rt::DisplayObject::Kind::clip)
         static_cast<rt::Clip*>(layer)->gotoAndStop(frame);
 }
 
@@ -183,7 +186,7 @@ struct Line {
 
 struct Scene {
     std::vector<int> scenes;
-    Block everyLine = nullptr;  // runs on each line of the scene, before its line blocks
+    Block everyLine = nullptr;   // runs on each line of the scene, before its line blocks
     bool everyLineLast = false;  // the every-line rule runs after the line blocks instead
     std::vector<Line> lines;
 };
@@ -772,9 +775,9 @@ const Scene kNightSix{{90},
 
 const std::vector<const Scene*>& schoolTable() {
     static const std::vector<const Scene*> table{
-        &kWaking,    &kVizoArrives, &kPowerCut, &kPowerBack, &kAttack,     &kHealing,    &kFirstCd, &kNightTwo,
-        &kNightThree, &kNightFour,  &kNightFive, &kMirror,   &kGodOfFizz, &kZadosDiary, &kRoof,    &kRedPortal,
-        &kNightSix,
+        &kWaking,    &kVizoArrives, &kPowerCut,   &kPowerBack, &kAttack,    &kHealing,
+        &kFirstCd,   &kNightTwo,    &kNightThree, &kNightFour, &kNightFive, &kMirror,
+        &kGodOfFizz, &kZadosDiary,  &kRoof,       &kRedPortal, &kNightSix,
     };
     return table;
 }
@@ -816,6 +819,23 @@ void moka_scene(Game& g) {
 
 void roof_scene(Game& g) {
     scriptedWalk(g, "roof_scene", 8, 1200, "still2", 0);
+}
+
+// Vizo's jump ends back at his place by the desk on the nights before the Death ending; after it, and on
+// any other stage, he stays where the jump left him.
+void registerStageStaging(Game& g) {
+    Game* gp = &g;
+    g.rt.bindScript("vizo_figure", kVizoLands, [gp](rt::Clip& vizo) {
+        Game& game = *gp;
+        bool onStage = game.shell.mapx == state::Screen::stage && game.stage.dropstage == "school";
+        if (!onStage || game.stage.o[2] > 1) {
+            vizo.stop();
+            return;
+        }
+        rt::Clip& desk = npc(game, 1);
+        desk.setPosition(1047, 390);
+        desk.gotoAndPlay("still");
+    });
 }
 
 void talkcheck(Game& g) {
