@@ -11,16 +11,17 @@ void timeevent(Game& g);       // per frame: the escalation clock
 void pianoevent(Game& g);      // per frame: the piano
 void showtime(Game& g);        // draws the dream clock
 
-void resetpcvalues(Game& g);  // the in-stage computer's mini-games back to their start
-void removeevents(Game& g);   // stops the in-stage computer's mini-game handlers
-void closepc(Game& g);        // closes the in-stage computer (kept open while a CD is read)
-void closecam(Game& g);       // closes the security camera
-void gopc(Game& g);           // walks to the in-stage computer and opens it
-void taskcomplete(Game& g);   // the current task is done: the next one, or the night's end
-void gocam(Game& g);          // opens the security camera
-void pushpiano(Game& g);      // a tap on the piano
-void turnonpower(Game& g);    // the breaker: the power comes back
-void darkcome(Game& g);       // the Night 1 tutorial's hallway scares
-void tutorialpcevent(Game& g);  // per frame: the memory photo shows once tuttimer has run out
+void resetpcvalues(Game& g);    // the in-stage computer's mini-games back to their start
+void removeevents(Game& g);     // stops the in-stage computer's mini-game handlers
+void closepc(Game& g);          // closes the in-stage computer (kept open while a CD is read)
+void closecam(Game& g);         // closes the security camera
+void gopc(Game& g);             // walks to the in-stage computer and opens it
+void taskcomplete(Game& g);     // the current task is done: the next one, or the night's end
+void gocam(Game& g);            // opens the security camera
+void pushpiano(Game& g);        // a tap on the piano
+void turnonpower(Game& g);      // the breaker: the power comes back
+void darkcome(Game& g);         // the Night 1 tutorial's hallway scares
+void turnoffpower(Game& g);     // a power cut: the lights go out and the lantern is needed
+void tutorialpcevent(Game& g);  // per frame: the tutorial computer's wait for its memory page
 
 }  // namespace qm::game

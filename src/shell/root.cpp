@@ -8,6 +8,7 @@
 #include "shell/shell.h"
 #include "stage/stage.h"
 #include "story/presentation/cutscene.h"
+#include "story/presentation/staging.h"
 
 namespace qm::game {
 
@@ -193,6 +194,7 @@ void registerScreens(Game& g) {
     });
     registerTransition(g);
     registerHome(g);
+    registerStageStaging(g);
 }
 
 std::shared_ptr<rt::Clip> makeRoot(Game& g) {

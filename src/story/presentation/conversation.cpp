@@ -511,10 +511,4 @@ void endtalk(Game& g) {
     changeface(g);
 }
 
-// The staging of each line on the live stage. Line 1 opens the chat box; the stages' own blocks come with them.
-void talkcheck(Game& g) {
-    if (g.story.part == 1)
-        g.clip("talkx").clip("chatx").gotoAndPlay("start");
-}
-
 }  // namespace qm::game

@@ -41,4 +41,10 @@ void rabiheadgox4(Game& g);  // npc2 from slot 2
 void checkscene(Game& g);
 void talkcheck(Game& g);
 
+// The errands' scripted walks, per frame: the player to a fixed x, and there he stops
+void moka_scene(Game& g);  // Zado's room, as the diary is picked up
+void roof_scene(Game& g);  // the roof, as the last CD is picked up
+
+void registerStageStaging(Game& g);  // the stage figures' scripted frames
+
 }  // namespace qm::game
