@@ -11,6 +11,7 @@
 #include "shell/state/shell.h"
 #include "shell/state/stage.h"
 #include "shell/state/story.h"
+#include "shell/state/watch.h"
 
 namespace qm::state {
 
@@ -24,6 +25,7 @@ struct State {
     StoryState story;
     SceneState scene;
     BossState bosses;
+    WatchState watch;
 };
 
 }  // namespace qm::state
