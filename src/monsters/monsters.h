@@ -34,6 +34,11 @@ void bindEscapePage(Game& g);  // the hiding overlay's grab page: its button tap
 
 // What entering a room of the night stage sets going
 void trydenki(Game& g);         // Vuve's room: the power cut's step
+// Escalation steps the night's clock calls: each advances its meter when its roll is 1
+void trypuppet(Game& g);
+void trytalisman(Game& g);
+void trycrasher(Game& g);
+void trymoon(Game& g);
 void crasher_go(Game& g);       // hallway 1: the crasher comes
 void cryken_set(Game& g);       // the library: the cryken takes a new place
 void cryken_remove(Game& g);    // hallway 2: the cryken leaves

@@ -6,7 +6,6 @@
 namespace qm::game {
 
 void startquicktask(Game&) {}
-void timeevent(Game&) {}
 void showtime(Game&) {}
 
 }  // namespace qm::game

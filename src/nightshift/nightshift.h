@@ -24,4 +24,19 @@ void darkcome(Game& g);         // the Night 1 tutorial's hallway scares
 void turnoffpower(Game& g);     // a power cut: the lights go out and the lantern is needed
 void tutorialpcevent(Game& g);  // per frame: the tutorial computer's wait for its memory page
 
+// The watch: escalation clock, power, camera and piano
+void turnoffpower(Game& g);           // cuts the power
+void checkwarning(Game& g);           // the threat sign and its one alarm
+void checkdebug(Game& g);             // the debug panel's night counters
+void resetwatch(Game& g);             // the watch's state at each stage entry
+void cam_event(Game& g);              // per frame: draws the open camera
+void updatepage(Game& g);             // the camera's monitor to the page campage
+void pickcampage(Game& g, int page);  // a page button of the camera
+void soundbtx(Game& g);               // the camera's noise button
+void pushsound(Game& g);              // the noise's effect on the page shown
+void gohitpiano(Game& g);             // starts the piano game afresh
+void bindCamera(Game& g);             // the camera overlay's scripted frames
+void bindPiano(Game& g);              // the rhythm overlay's scripted frames
+void registerWatch(Game& g);          // binds both
+
 }  // namespace qm::game

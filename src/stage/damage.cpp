@@ -76,7 +76,7 @@ void gethurt(Game& g) {
         g.rt.addFrameHandler("gethurtflash", [gp] { gethurtflash(*gp); });
         if (s.openpc == 3)
             closepc(g);
-        if (s.opencam == 3)
+        if (s.opencam >= 2)
             closecam(g);
         if (s.dropstage == "moka")
             playsfx(g, state::Sfx::bigsnip);

@@ -86,6 +86,7 @@ void joinmapfirst(Game& g) {
         st.charscale = figure->scaleX();
     }
     resetpcvalues(g);
+    resetwatch(g);
 }
 
 void changemapfirst(Game& g) {

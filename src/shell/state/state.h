@@ -12,6 +12,7 @@
 #include "shell/state/stage.h"
 #include "shell/state/story.h"
 #include "shell/state/tutorial.h"
+#include "shell/state/watch.h"
 
 namespace qm::state {
 
@@ -26,6 +27,7 @@ struct State {
     SceneState scene;
     BossState bosses;
     TutorialState tut;
+    WatchState watch;
 };
 
 }  // namespace qm::state
