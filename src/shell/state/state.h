@@ -3,6 +3,7 @@
 // names of the save keys and of the driver's values.
 
 #include "shell/state/bosses.h"
+#include "shell/state/chasers.h"
 #include "shell/state/computer.h"
 #include "shell/state/home.h"
 #include "shell/state/monsters.h"
@@ -24,6 +25,7 @@ struct State {
     StoryState story;
     SceneState scene;
     BossState bosses;
+    ChaserState chase;
 };
 
 }  // namespace qm::state
