@@ -15,10 +15,15 @@ void msgevent(Game& g);
 void introMonster1(Game& g);
 void introMonster2(Game& g);
 
-void endloop_start(Game& g);  // the Endless Loop begins
-void seeker_start(Game& g);   // arms the Seeker chase
-void nullevent(Game& g);      // per frame: NULL's darkness closes in on the Night 1 tutorial
-void monster_set(Game& g);    // sets up the stage's monster slots, held until the start
+void endloop_start(Game& g);           // the Endless Loop begins
+void seeker_start(Game& g);            // arms the Seeker chase
+void nullevent(Game& g);               // per frame: NULL's darkness closes in on the Night 1 tutorial
+void monster_set(Game& g);             // sets up the stage's monster slots, held until the start
+void monster_ai(Game& g);              // per frame: the slot-1 chaser, Denki or the chaser of The Endrooms
+void resetmonsters(Game& g);           // stage entry: the slots out of any chase or door trip, the night's meters low
+void chaserleaves(Game& g, int slot);  // the slot's monster stops chasing and takes its static along
+void chasersleave(Game& g);            // the same for every slot, when the night's monsters are cleared away
+void registerChasers(Game& g);         // the moon's and the puppet's scripted frames
 
 // Chase effects
 void staticon(Game& g);       // a chase starts: the static comes up, once for any number of chasers
@@ -33,12 +38,13 @@ void tryescape(Game& g);       // one tap of the escape from a grab
 void bindEscapePage(Game& g);  // the hiding overlay's grab page: its button taps
 
 // What entering a room of the night stage sets going
-void trydenki(Game& g);         // Vuve's room: the power cut's step
+void trydenki(Game& g);  // Vuve's room: the power cut's step
 // Escalation steps the night's clock calls: each advances its meter when its roll is 1
 void trypuppet(Game& g);
 void trytalisman(Game& g);
 void trycrasher(Game& g);
 void trymoon(Game& g);
+void trydenki(Game& g);         // Vuve's room: Denki's step, and Denki let out once its meter is full
 void crasher_go(Game& g);       // hallway 1: the crasher comes
 void cryken_set(Game& g);       // the library: the cryken takes a new place
 void cryken_remove(Game& g);    // hallway 2: the cryken leaves
@@ -49,5 +55,16 @@ void smiler_check(Game& g);     // The Endrooms EX: the smiler's room
 void tpmonster(Game& g);        // The Endrooms: the chaser of slot 1 moves ahead to a door
 void checklastsprint(Game& g);  // The Endrooms: the last sprint's watch
 void bathmontimerx(Game& g);    // per frame: the bath monster lets the sludge out
+
+// The night's escalation steps: each advances its meter when its roll flag allows
+void trymoon(Game& g);
+void trytalisman(Game& g);
+void trypuppet(Game& g);
+void trycrasher(Game& g);
+void denki_window(Game& g);  // per frame: Denki walks past the windows of Vuve's room and in through a door
+void moon_trans(Game& g);    // per frame: the moon leaves the sky and comes down in Vuve's room
+void moon_ai(Game& g);       // per frame: the moon's visit and its grab
+void puppet_trans(Game& g);  // per frame: the puppet gets up from its seat
+void puppet_ai(Game& g);     // per frame: the puppet's hunt until the piano sends it back
 
 }  // namespace qm::game

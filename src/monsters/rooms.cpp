@@ -5,7 +5,6 @@
 
 namespace qm::game {
 
-void trydenki(Game&) {}
 void crasher_go(Game&) {}
 void cryken_set(Game&) {}
 void cryken_remove(Game&) {}

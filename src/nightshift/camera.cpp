@@ -83,15 +83,15 @@ void enterMusicBoxPage(Game& g, rt::Clip& m) {
     auto& w = g.watch;
     m.child("musicbar").setVisible(false);
     rt::Clip& puppet = m.clip("puppetsit");
-    puppet.setVisible(w.puppetset <= 8);
-    if (w.puppetset <= 1)
+    puppet.setVisible(g.chase.puppetset <= 8);
+    if (g.chase.puppetset <= 1)
         puppet.gotoAndPlay("state1");
-    else if (w.puppetset <= 3)
+    else if (g.chase.puppetset <= 3)
         puppet.gotoAndPlay("state2");
-    else if (w.puppetset <= 8)
+    else if (g.chase.puppetset <= 8)
         puppet.gotoAndPlay("state3");
     rt::Clip& icon = m.clip("notex");
-    if (w.puppetset >= 4) {
+    if (g.chase.puppetset >= 4) {
         icon.gotoAndPlay("error");
     } else if (w.puppetmusic >= 1) {
         stopsfx(g);
@@ -198,10 +198,9 @@ void drawMusicBoxPage(Game& g) {
 
 void drawLights(Game& g) {
     const auto& n = g.night;
-    const auto& w = g.watch;
     int crasher = g.monsters.crasherset;
     light(g, "c1", n.monwindow >= 5 ? 2 : n.monwindow >= 2 ? 1 : 3);
-    light(g, "c2", w.puppetset >= 9 ? 2 : w.puppetset >= 2 ? 1 : 3);
+    light(g, "c2", g.chase.puppetset >= 9 ? 2 : g.chase.puppetset >= 2 ? 1 : 3);
     light(g, "c3", crasher >= 7 ? 2 : crasher >= 4 ? 1 : 3);
 }
 
@@ -226,10 +225,10 @@ void scareDenki(Game& g) {
     m.monsteraggro[1] = 1;
     m.monsterroomtimer[1] = 0;
     m.monstertimer[1] = g.rt.randomInt(60, 119);
-    w.monsterjoinroom[1] = 1;
+    g.chase.monsterjoinroom[1] = 1;
     n.monwindow = 1;
     n.monwindowtimer = 200;
-    w.denkiset = 1;
+    g.chase.denkiset = 1;
     w.soundtimer = kSlideFrames;
     g.rt.removeFrameHandler("monster_ai");
     g.rt.removeFrameHandler("denki_window");
@@ -247,7 +246,7 @@ void windMusicBox(Game& g) {
     m.clip("notex").gotoAndPlay(3);
     m.clip("puppetsit").gotoAndPlay("state1");
     bg.clip("puppetsit").gotoAndPlay("state1");
-    w.puppetset = 1;
+    g.chase.puppetset = 1;
     m.child("musicbar").setVisible(true);
 }
 
@@ -382,7 +381,7 @@ void pushsound(Game& g) {
                 scareDenki(g);
             break;
         case 2:
-            if (w.puppetmusic < 1 && w.puppetset <= 3)
+            if (w.puppetmusic < 1 && g.chase.puppetset <= 3)
                 windMusicBox(g);
             break;
         case 3:

@@ -28,14 +28,13 @@ void runDownMusicBox(Game& g) {
 }
 
 void roll(Game& g) {
-    auto& w = g.watch;
     auto& n = g.night;
     // All five are drawn every time, in this order, whatever the night, so a night's draws stay in step.
-    w.denkichancernd = g.rt.randomInt(1, n.denkichance);
-    w.puppetchancernd = g.rt.randomInt(1, n.puppetchance);
-    w.crasherchancernd = g.rt.randomInt(1, n.crasherchance);
-    w.talismanchancernd = g.rt.randomInt(1, n.talismanchance);
-    w.moonchancernd = g.rt.randomInt(1, n.moonchance);
+    g.chase.denkichancernd = g.rt.randomInt(1, n.denkichance);
+    g.chase.puppetchancernd = g.rt.randomInt(1, n.puppetchance);
+    g.chase.crasherchancernd = g.rt.randomInt(1, n.crasherchance);
+    g.chase.talismanchancernd = g.rt.randomInt(1, n.talismanchance);
+    g.chase.moonchancernd = g.rt.randomInt(1, n.moonchance);
     trydenki(g);
     trypuppet(g);
     trytalisman(g);
@@ -45,8 +44,7 @@ void roll(Game& g) {
 }
 
 bool threatened(Game& g) {
-    const auto& w = g.watch;
-    bool puppet = w.puppetset >= 2 && w.puppetset <= 10;
+    bool puppet = g.chase.puppetset >= 2 && g.chase.puppetset <= 10;
     bool crasher = g.monsters.crasherset >= 4 && g.monsters.crasherset <= 6;
     bool window = g.night.monwindow >= 2 && g.night.monwindow <= 4;
     return (puppet || crasher || window) && g.night.poweron == 2;
@@ -98,13 +96,12 @@ void checkdebug(Game& g) {
     auto* panel = g.root->findPath("debugopen.infox");
     if (!panel)
         return;
-    const auto& w = g.watch;
     auto line = [panel](const char* field, const std::string& text) { panel->text(field).setText(text); };
-    line("info6", counter("Denki ", w.denkiset, "/8"));
-    line("info1", counter("Puppet ", w.puppetset, "/9"));
+    line("info6", counter("Denki ", g.chase.denkiset, "/8"));
+    line("info1", counter("Puppet ", g.chase.puppetset, "/9"));
     line("info3", counter("Crasher ", g.monsters.crasherset, "/6"));
     line("info4", counter("Locker ", g.monsters.talismans, "/6"));
-    line("info2", counter("Moon ", w.moonset, "/10"));
+    line("info2", counter("Moon ", g.chase.moonset, "/10"));
     line("info5", counter("Min:", g.night.min, "/361"));
     line("info7", counter("Task ", g.night.tcom, ""));
     std::string ex = "ex- ";
@@ -121,8 +118,8 @@ void checkdebug(Game& g) {
 // Every entry starts the watch afresh: no roll made yet, a freshly wound box, an idle piano.
 void resetwatch(Game& g) {
     auto& w = g.watch;
-    w.denkichancernd = 0;
-    w.puppetchancernd = w.crasherchancernd = w.talismanchancernd = w.moonchancernd = 1;
+    g.chase.denkichancernd = 0;
+    g.chase.puppetchancernd = g.chase.crasherchancernd = g.chase.talismanchancernd = g.chase.moonchancernd = 1;
     w.resettimer = 0;
     w.puppetmusic = g.rt.randomInt(600, 999);
     w.maxpuppetmusic = w.puppetmusic;

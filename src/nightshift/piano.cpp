@@ -32,7 +32,7 @@ void showMarks(Game& g) {
 }
 
 bool armed(Game& g) {
-    return g.watch.puppetmusic <= 0 && g.watch.puppetset >= 2;
+    return g.watch.puppetmusic <= 0 && g.chase.puppetset >= 2;
 }
 
 void win(Game& g) {
@@ -51,9 +51,9 @@ void win(Game& g) {
     w.pianotimer = kCloseAfterWin;
     s.pianohit = 3;
     o.stop();
-    w.puppetset = 1;
-    w.puppetmove = 1;
-    w.puppettimer = 0;
+    g.chase.puppetset = 1;
+    g.chase.puppetmove = 1;
+    g.chase.puppettimer = 0;
     stopsfx(g);
     s.checkpiano = 1;
     playsfx(g, state::Sfx::mee);

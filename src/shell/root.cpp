@@ -5,6 +5,7 @@
 
 #include "computer/computer.h"
 #include "home/home.h"
+#include "monsters/monsters.h"
 #include "nightshift/nightshift.h"
 #include "shell/shell.h"
 #include "stage/stage.h"
@@ -197,6 +198,7 @@ void registerScreens(Game& g) {
     registerHome(g);
     registerStageStaging(g);
     registerWatch(g);
+    registerChasers(g);
 }
 
 std::shared_ptr<rt::Clip> makeRoot(Game& g) {

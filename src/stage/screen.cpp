@@ -1,6 +1,7 @@
 // The stage screen's entry: screen code 5, the per-stage defaults, the layout on its kind's frame (which
 // builds the stage), then the values that hold after the build, the advert service and the walk pad.
 
+#include "monsters/monsters.h"
 #include "shell/shell.h"
 #include "stage/player.h"
 #include "stage/stage.h"
@@ -68,6 +69,7 @@ void enterGameScreen(Game& g) {
 
     // 4-6. Per-stage values, the reset and the build
     perStageDefaults(g);
+    resetmonsters(g);
     joinmapfirst(g);
     changemapfirst(g);
 

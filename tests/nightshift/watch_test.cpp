@@ -18,7 +18,7 @@ class WatchTest : public SchoolTest {
     // Vuve at an armed piano, its watcher running as the night's start adds it.
     void atPiano(int puppet) {
         g().watch.puppetmusic = 0;
-        g().watch.puppetset = puppet;
+        g().chase.puppetset = puppet;
         game::Game* gp = &g();
         g().rt.addFrameHandler("pianoevent", [gp] { game::pianoevent(*gp); });
         figure().setPosition(bg("pianohit").x(), bg("pianohit").y());
@@ -56,7 +56,7 @@ TEST_F(WatchTest, TheClockRollsOnItsFirstFrameThenEverySixtyAndWaitsForTheMonste
 
 TEST_F(WatchTest, TheWarningSoundsOncePerThreatWhileThePowerIsOn) {
     auto& sign = bg("glowx.signx");
-    g().watch.puppetset = 3;
+    g().chase.puppetset = 3;
     game::checkwarning(g());
     EXPECT_TRUE(sign.visible());
     EXPECT_EQ(g().night.alertonce, 2);
@@ -92,13 +92,13 @@ TEST_F(WatchTest, TheCameraOpensPagesAndItsNoisePushesEachMonsterBack) {
 
     press("cam.cambt2");
     g().watch.puppetmusic = 0;
-    g().watch.puppetset = 4;
+    g().chase.puppetset = 4;
     press("cam.soundbt");
     EXPECT_EQ(g().watch.puppetmusic, 0);  // from 4 on only the piano helps
-    g().watch.puppetset = 3;
+    g().chase.puppetset = 3;
     press("cam.soundbt");
     EXPECT_GE(g().watch.puppetmusic, 600);
-    EXPECT_EQ(g().watch.puppetset, 1);
+    EXPECT_EQ(g().chase.puppetset, 1);
 
     press("cam.closebt");
     EXPECT_EQ(g().stage.opencam, 1);
@@ -124,7 +124,7 @@ TEST_F(WatchTest, ThreeTapsInTheWindowsWinThePianoAndItStaysPlayable) {
         frames(4);  // out of the window again
     }
     EXPECT_EQ(g().stage.pianohit, 3);
-    EXPECT_EQ(w.puppetset, 1);
+    EXPECT_EQ(g().chase.puppetset, 1);
     EXPECT_GE(w.puppetmusic, 600);
     frames(40);
     EXPECT_TRUE(g().rt.hasFrameHandler("pianoevent"));

@@ -3,6 +3,7 @@
 // names of the save keys and of the driver's values.
 
 #include "shell/state/bosses.h"
+#include "shell/state/chasers.h"
 #include "shell/state/computer.h"
 #include "shell/state/home.h"
 #include "shell/state/monsters.h"
@@ -28,6 +29,7 @@ struct State {
     BossState bosses;
     TutorialState tut;
     WatchState watch;
+    ChaserState chase;
 };
 
 }  // namespace qm::state

@@ -6,15 +6,8 @@
 namespace qm::state {
 
 struct WatchState {
-    // Escalation rolls, 1..N of each monster's odds; 1 advances the meter, a step that advances sets 0
-    int denkichancernd = 0, puppetchancernd = 1, crasherchancernd = 1, talismanchancernd = 1, moonchancernd = 1;
+    // The escalation clock (its rolls and the meters live with the chasers)
     int resettimer = 0;  // frames until the next roll; 0 rolls on the clock's first running frame
-    // Escalation meters
-    int denkiset = 1;                     // Denki 1..8, 9 out
-    int puppetset = 1;                    // the puppet 1..9, 10 risen
-    int moonset = 1;                      // the moon 1..10, 11 coming down
-    int puppetmove = 1, puppettimer = 0;  // the risen puppet's phase and its frames left
-    Family<int, 5> monsterjoinroom{1};    // per monster slot: 1 free to take a door into a room
 
     // The music box: frames of music left; below 1 it is silent (and keeps counting down)
     int puppetmusic = 600;
