@@ -45,4 +45,11 @@ void tpmonster(Game& g);        // The Endrooms: the chaser of slot 1 moves ahea
 void checklastsprint(Game& g);  // The Endrooms: the last sprint's watch
 void bathmontimerx(Game& g);    // per frame: the bath monster lets the sludge out
 
+// The night school's hazards
+void sendcrasher(Game& g);      // the entry door has opened: the crasher comes out and dashes
+void quitcrasher(Game& g);      // the exit door has shut: the run is over, and after the last one the attack
+void handgo(Game& g);           // the big locker has burst open: its hand reaches out
+void registerCrasher(Game& g);  // the crasher's doors call back
+void registerHazards(Game& g);  // the doors' and the big locker's scripted frames
+
 }  // namespace qm::game

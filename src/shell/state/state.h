@@ -4,6 +4,7 @@
 
 #include "shell/state/bosses.h"
 #include "shell/state/computer.h"
+#include "shell/state/hazards.h"
 #include "shell/state/home.h"
 #include "shell/state/monsters.h"
 #include "shell/state/night.h"
@@ -24,6 +25,7 @@ struct State {
     StoryState story;
     SceneState scene;
     BossState bosses;
+    HazardState haz;
 };
 
 }  // namespace qm::state
