@@ -66,5 +66,11 @@ void moon_trans(Game& g);    // per frame: the moon leaves the sky and comes dow
 void moon_ai(Game& g);       // per frame: the moon's visit and its grab
 void puppet_trans(Game& g);  // per frame: the puppet gets up from its seat
 void puppet_ai(Game& g);     // per frame: the puppet's hunt until the piano sends it back
+// The night school's hazards
+void sendcrasher(Game& g);      // the entry door has opened: the crasher comes out and dashes
+void quitcrasher(Game& g);      // the exit door has shut: the run is over, and after the last one the attack
+void handgo(Game& g);           // the big locker has burst open: its hand reaches out
+void registerCrasher(Game& g);  // the crasher's doors call back
+void registerHazards(Game& g);  // the doors' and the big locker's scripted frames
 
 }  // namespace qm::game

@@ -5,10 +5,6 @@
 
 namespace qm::game {
 
-void crasher_go(Game&) {}
-void cryken_set(Game&) {}
-void cryken_remove(Game&) {}
-void fixlights(Game&) {}
 void smiler_check(Game&) {}
 void tpmonster(Game&) {}
 void checklastsprint(Game&) {}

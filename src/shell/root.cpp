@@ -199,6 +199,7 @@ void registerScreens(Game& g) {
     registerStageStaging(g);
     registerWatch(g);
     registerChasers(g);
+    registerHazards(g);
 }
 
 std::shared_ptr<rt::Clip> makeRoot(Game& g) {

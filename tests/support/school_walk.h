@@ -333,6 +333,8 @@ class SchoolWalk {
         if (!walkTo(bg(what).x()) || !offers(Code::bathroomdoor, s.bdoorhit, n, what))
             return false;
         act();
+        // The walk is about the stalls, not the sludge behind one of them: it stays in its stall.
+        rt().removeFrameHandler("bathmontimerx");
         frames(12);
         if (static_cast<rt::Clip&>(bg(what)).currentFrame() < 2) {
             ADD_FAILURE() << what << " does not open: " << where();

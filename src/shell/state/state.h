@@ -5,6 +5,7 @@
 #include "shell/state/bosses.h"
 #include "shell/state/chasers.h"
 #include "shell/state/computer.h"
+#include "shell/state/hazards.h"
 #include "shell/state/home.h"
 #include "shell/state/monsters.h"
 #include "shell/state/night.h"
@@ -30,6 +31,7 @@ struct State {
     TutorialState tut;
     WatchState watch;
     ChaserState chase;
+    HazardState haz;
 };
 
 }  // namespace qm::state
