@@ -21,5 +21,17 @@ void gocam(Game& g);          // opens the security camera
 void pushpiano(Game& g);      // a tap on the piano
 void turnonpower(Game& g);    // the breaker: the power comes back
 void darkcome(Game& g);       // the Night 1 tutorial's hallway scares
+void updatetaskui(Game& g);   // the running task's score, lives and code texts
+
+// The computer's five mini-games, for the task that runs (nothing for the CD errand)
+void minigameconstants(Game& g);          // its goal, speeds and layout by task number and night
+void minigamesetup(Game& g);              // a new round of it
+void minigamestep(Game& g);               // one task frame of it
+void minigamerestore(Game& g);            // its pieces back where the state says
+const char* minigamename(const Game& g);  // the program name the window shows, "" for none
+void placebuttons(Game& g);               // the binary task's buttons, signs and code display
+void binarytexts(Game& g);                // the binary task's code, signs and entry
+void drawzerostage(Game& g);              // a new code for the next binary task
+void registerMinigames(Game& g);          // the task screens' frame scripts, once
 
 }  // namespace qm::game

@@ -5,6 +5,7 @@
 #include "shell/state/bosses.h"
 #include "shell/state/computer.h"
 #include "shell/state/home.h"
+#include "shell/state/minigames.h"
 #include "shell/state/monsters.h"
 #include "shell/state/night.h"
 #include "shell/state/scene.h"
@@ -24,6 +25,7 @@ struct State {
     StoryState story;
     SceneState scene;
     BossState bosses;
+    MinigameState mini;
 };
 
 }  // namespace qm::state
