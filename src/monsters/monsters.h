@@ -44,7 +44,6 @@ void trypuppet(Game& g);
 void trytalisman(Game& g);
 void trycrasher(Game& g);
 void trymoon(Game& g);
-void trydenki(Game& g);         // Vuve's room: Denki's step, and Denki let out once its meter is full
 void crasher_go(Game& g);       // hallway 1: the crasher comes
 void cryken_set(Game& g);       // the library: the cryken takes a new place
 void cryken_remove(Game& g);    // hallway 2: the cryken leaves
@@ -57,10 +56,6 @@ void checklastsprint(Game& g);  // The Endrooms: the last sprint's watch
 void bathmontimerx(Game& g);    // per frame: the bath monster lets the sludge out
 
 // The night's escalation steps: each advances its meter when its roll flag allows
-void trymoon(Game& g);
-void trytalisman(Game& g);
-void trypuppet(Game& g);
-void trycrasher(Game& g);
 void denki_window(Game& g);  // per frame: Denki walks past the windows of Vuve's room and in through a door
 void moon_trans(Game& g);    // per frame: the moon leaves the sky and comes down in Vuve's room
 void moon_ai(Game& g);       // per frame: the moon's visit and its grab

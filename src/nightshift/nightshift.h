@@ -25,7 +25,6 @@ void turnoffpower(Game& g);     // a power cut: the lights go out and the lanter
 void tutorialpcevent(Game& g);  // per frame: the tutorial computer's wait for its memory page
 
 // The watch: escalation clock, power, camera and piano
-void turnoffpower(Game& g);           // cuts the power
 void checkwarning(Game& g);           // the threat sign and its one alarm
 void checkdebug(Game& g);             // the debug panel's night counters
 void resetwatch(Game& g);             // the watch's state at each stage entry
@@ -38,5 +37,17 @@ void gohitpiano(Game& g);             // starts the piano game afresh
 void bindCamera(Game& g);             // the camera overlay's scripted frames
 void bindPiano(Game& g);              // the rhythm overlay's scripted frames
 void registerWatch(Game& g);          // binds both
+void updatetaskui(Game& g);   // the running task's score, lives and code texts
+
+// The computer's five mini-games, for the task that runs (nothing for the CD errand)
+void minigameconstants(Game& g);          // its goal, speeds and layout by task number and night
+void minigamesetup(Game& g);              // a new round of it
+void minigamestep(Game& g);               // one task frame of it
+void minigamerestore(Game& g);            // its pieces back where the state says
+const char* minigamename(const Game& g);  // the program name the window shows, "" for none
+void placebuttons(Game& g);               // the binary task's buttons, signs and code display
+void binarytexts(Game& g);                // the binary task's code, signs and entry
+void drawzerostage(Game& g);              // a new code for the next binary task
+void registerMinigames(Game& g);          // the task screens' frame scripts, once
 
 }  // namespace qm::game

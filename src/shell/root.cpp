@@ -200,6 +200,7 @@ void registerScreens(Game& g) {
     registerWatch(g);
     registerChasers(g);
     registerHazards(g);
+    registerMinigames(g);
 }
 
 std::shared_ptr<rt::Clip> makeRoot(Game& g) {

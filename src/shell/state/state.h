@@ -7,6 +7,7 @@
 #include "shell/state/computer.h"
 #include "shell/state/hazards.h"
 #include "shell/state/home.h"
+#include "shell/state/minigames.h"
 #include "shell/state/monsters.h"
 #include "shell/state/night.h"
 #include "shell/state/scene.h"
@@ -32,6 +33,7 @@ struct State {
     WatchState watch;
     ChaserState chase;
     HazardState haz;
+    MinigameState mini;
 };
 
 }  // namespace qm::state

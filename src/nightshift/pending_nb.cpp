@@ -1,0 +1,7 @@
+#include "nightshift/nightshift.h"
+
+namespace qm::game {
+
+void updatetaskui(Game&) {}
+
+}  // namespace qm::game
