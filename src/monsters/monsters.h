@@ -45,4 +45,11 @@ void tpmonster(Game& g);        // The Endrooms: the chaser of slot 1 moves ahea
 void checklastsprint(Game& g);  // The Endrooms: the last sprint's watch
 void bathmontimerx(Game& g);    // per frame: the bath monster lets the sludge out
 
+// The night's escalation steps, one forced roll each
+void trypuppet(Game& g);
+void trymoon(Game& g);
+void trycrasher(Game& g);
+void trytalisman(Game& g);
+void lockerhand_remove(Game& g);  // a hand that is out of the big locker goes back in
+
 }  // namespace qm::game

@@ -5,6 +5,7 @@
 
 #include "computer/computer.h"
 #include "home/home.h"
+#include "nightshift/nightshift.h"
 #include "shell/shell.h"
 #include "stage/stage.h"
 #include "story/presentation/cutscene.h"
@@ -193,6 +194,7 @@ void registerScreens(Game& g) {
     });
     registerTransition(g);
     registerHome(g);
+    registerComputer(g);
 }
 
 std::shared_ptr<rt::Clip> makeRoot(Game& g) {

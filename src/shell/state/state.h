@@ -7,6 +7,7 @@
 #include "shell/state/home.h"
 #include "shell/state/monsters.h"
 #include "shell/state/night.h"
+#include "shell/state/pc.h"
 #include "shell/state/scene.h"
 #include "shell/state/shell.h"
 #include "shell/state/stage.h"
@@ -21,6 +22,7 @@ struct State {
     ComputerState computer;
     MonsterState monsters;
     NightState night;
+    PcState pc;
     StoryState story;
     SceneState scene;
     BossState bosses;
