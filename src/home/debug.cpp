@@ -217,7 +217,7 @@ void stageSkip(Game& g) {
 
 void clearNow(Game& g, rt::Clip& menu) {
     if (nightStage(g)) {
-        g.clip("bg").clip("pc").gotoAndStop("opened");
+        g.clip("pc").gotoAndStop("opened");
         g.stage.openpc = 2;
         g.night.min = 361;
         taskcomplete(g);

@@ -172,6 +172,16 @@ void handgo(Game& g) {
     g.rt.addFrameHandler("hand_event", [gp] { hand_event(*gp); });
 }
 
+// A task's end or a monster sweep sends a hand that is out back into the locker, which stays open.
+void lockerhand_remove(Game& g) {
+    auto& s = g.stage;
+    if (s.handlocker == none)
+        return;
+    g.rt.removeFrameHandler("hand_event");
+    s.handlocker = none;
+    hand(g).setVisible(false);
+}
+
 namespace {
 
 void registerHand(Game& g) {

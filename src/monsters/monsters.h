@@ -67,5 +67,7 @@ void quitcrasher(Game& g);      // the exit door has shut: the run is over, and 
 void handgo(Game& g);           // the big locker has burst open: its hand reaches out
 void registerCrasher(Game& g);  // the crasher's doors call back
 void registerHazards(Game& g);  // the doors' and the big locker's scripted frames
+// The night's escalation steps, one forced roll each
+void lockerhand_remove(Game& g);  // a hand that is out of the big locker goes back in
 
 }  // namespace qm::game

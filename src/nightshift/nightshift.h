@@ -30,6 +30,7 @@ void checkdebug(Game& g);             // the debug panel's night counters
 void resetwatch(Game& g);             // the watch's state at each stage entry
 void cam_event(Game& g);              // per frame: draws the open camera
 void updatepage(Game& g);             // the camera's monitor to the page campage
+void updatetaskpage(Game& g);         // the computer's task page for the task and its state
 void pickcampage(Game& g, int page);  // a page button of the camera
 void soundbtx(Game& g);               // the camera's noise button
 void pushsound(Game& g);              // the noise's effect on the page shown
@@ -37,7 +38,7 @@ void gohitpiano(Game& g);             // starts the piano game afresh
 void bindCamera(Game& g);             // the camera overlay's scripted frames
 void bindPiano(Game& g);              // the rhythm overlay's scripted frames
 void registerWatch(Game& g);          // binds both
-void updatetaskui(Game& g);   // the running task's score, lives and code texts
+void updatetaskui(Game& g);           // the running task's score, lives and code texts
 
 // The computer's five mini-games, for the task that runs (nothing for the CD errand)
 void minigameconstants(Game& g);          // its goal, speeds and layout by task number and night
@@ -49,5 +50,31 @@ void placebuttons(Game& g);               // the binary task's buttons, signs an
 void binarytexts(Game& g);                // the binary task's code, signs and entry
 void drawzerostage(Game& g);              // a new code for the next binary task
 void registerMinigames(Game& g);          // the task screens' frame scripts, once
+
+// The night's task chain
+void quicktask(Game& g);        // per frame: the wait before a download
+void taskdownloading(Game& g);  // per frame: the download
+void removemonsters(Game& g);   // clears the school of its monsters for a story errand
+void startmokadiary(Game& g);   // the CD in Zado's room is picked up: his diary's conversation
+void startroofscene(Game& g);   // the CD on the roof is picked up: the roof's conversation
+
+// The CD errand
+void move_cd(Game& g);        // lays the CD out at the errand's spot
+void addcdtimer(Game& g);     // the computer starts reading the CD
+void cd_event(Game& g);       // per frame: picking the CD up and carrying it
+void cd_eventtimer(Game& g);  // per frame: the reading
+
+// The computer's content: the task list and the platform game around the mini-games
+void begintask(Game& g);              // the Begin button: the downloaded task starts
+void checkreturn(Game& g);            // the running task's constants, from the task and the night
+void spawnchar(Game& g);              // the avatar to the task's spawn point
+void addtaskevent(Game& g);           // starts the running task's per-frame handlers
+void restarttask(Game& g);            // after the banner: the won task's screen goes and the window closes
+void hideassets(Game& g);             // hides the task screen and shows the list
+void pclosslife(Game& g, int virus);  // the avatar loses a life; virus 0 is a fall
+void registerComputer(Game& g);       // the window's and its pages' frame scripts
+void registerTasks(Game& g);          // the content clip's first frame
+
+// The five mini-games, as the task engine calls them
 
 }  // namespace qm::game

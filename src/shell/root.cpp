@@ -201,6 +201,7 @@ void registerScreens(Game& g) {
     registerChasers(g);
     registerHazards(g);
     registerMinigames(g);
+    registerComputer(g);
 }
 
 std::shared_ptr<rt::Clip> makeRoot(Game& g) {

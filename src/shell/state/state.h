@@ -10,6 +10,7 @@
 #include "shell/state/minigames.h"
 #include "shell/state/monsters.h"
 #include "shell/state/night.h"
+#include "shell/state/pc.h"
 #include "shell/state/scene.h"
 #include "shell/state/shell.h"
 #include "shell/state/stage.h"
@@ -26,6 +27,7 @@ struct State {
     ComputerState computer;
     MonsterState monsters;
     NightState night;
+    PcState pc;
     StoryState story;
     SceneState scene;
     BossState bosses;

@@ -60,7 +60,8 @@ class MinigameTest : public SchoolTest {
         content->name = "pc";
         content->setPosition(480, 270);
         window->addChild(content);
-        ASSERT_EQ(g().root->find("pc"), nullptr);
+        if (auto* real = g().root->find("pc"))  // the stage's own window, replaced by the bare task frame
+            real->removeFromParent();
         g().root->addChild(window);
         g().stage.difficulty = 1;
         g().stage.openpc = 3;

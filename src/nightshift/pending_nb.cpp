@@ -1,7 +1,0 @@
-#include "nightshift/nightshift.h"
-
-namespace qm::game {
-
-void updatetaskui(Game&) {}
-
-}  // namespace qm::game
