@@ -2,6 +2,7 @@
 // first fish it meets back up to the goal line. Every fish has to be landed. The second layout hangs upside
 // down: the hooks go up and the catch comes down.
 
+#include <algorithm>
 #include <cmath>
 
 #include "nightshift/minigames/games.h"
@@ -184,7 +185,8 @@ void fishSetup(Game& g) {
     placeReels(g);
     for (int k = 1; k <= kPondFish; ++k)
         piece(g, "fish", k).setY(l.rows[k - 1]);
-    for (int k = 1; k <= m.maxfish; ++k) {
+    int swimming = std::min(m.maxfish, kPondFish);  // the pond has a row for five at most
+    for (int k = 1; k <= swimming; ++k) {
         m.fishspeed[k] = g.rt.randomInt(6, 11);
         m.fishon[k] = g.rt.randomInt(1, 2);
         rt::Clip& fish = piece(g, "fish", k);
