@@ -185,8 +185,7 @@ void fishSetup(Game& g) {
     placeReels(g);
     for (int k = 1; k <= kPondFish; ++k)
         piece(g, "fish", k).setY(l.rows[k - 1]);
-    int swimming = std::min(m.maxfish, kPondFish);  // the pond has a row for five at most
-    for (int k = 1; k <= swimming; ++k) {
+    for (int k = 1; k <= kPondFish && k <= m.maxfish; ++k) {  // the pond has a row for five at most
         m.fishspeed[k] = g.rt.randomInt(6, 11);
         m.fishon[k] = g.rt.randomInt(1, 2);
         rt::Clip& fish = piece(g, "fish", k);
