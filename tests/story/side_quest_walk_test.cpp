@@ -41,6 +41,9 @@ bool talkHere(SchoolWalk& w, int n, int scene) {
                       << w.where();
         return false;
     }
+    std::string shot = "scene";
+    shot += std::to_string(scene);
+    w.look(shot);
     if (!readThrough(w)) {
         ADD_FAILURE() << "scene " << scene << " does not read through: " << w.where();
         return false;
