@@ -4,10 +4,10 @@
 // to decide what to do next.
 
 #include <functional>
-#include <iostream>
 
 #include "nightshift/nightshift.h"
 #include "support/school_walk.h"
+#include "support/task_player.h"
 
 namespace qm::test {
 namespace {
@@ -43,34 +43,17 @@ class Night1 : public SchoolWalk {
         auto* panel = g().root->findPath("talkx.questions");
         return talking() && panel && panel->visible() && static_cast<rt::Clip*>(panel)->currentFrame() == 25;
     }
-    // Task 1 by the arrow keys: the avatar waits under the lowest falling fruit.
-    bool playFruitTask(int limit) {
-        rt::Clip& screen = g().root->clipAt("pc.pc");
-        rt::DisplayObject& avatar = screen.child("char");
-        bool left = false, right = false;
-        auto hold = [&](bool& held, rt::KeyCode k, bool down) {
-            if (held != down)
-                down ? rt().keyDown(k) : rt().keyUp(k);
-            held = down;
-        };
-        for (int i = 0; i < limit && g().night.pcscore < g().mini.maxscore; ++i) {
-            const rt::DisplayObject* lowest = nullptr;
-            for (int k = 1; k <= 10; ++k) {
-                std::string name = "fruit";
-                name += std::to_string(k);
-                rt::DisplayObject& f = screen.child(name);
-                if (g().mini.fruitx[k] == 2 && (!lowest || f.y() > lowest->y()))
-                    lowest = &f;
-            }
-            hold(right, rt::KeyCode::right, lowest && lowest->x() > avatar.x() + 6);
-            hold(left, rt::KeyCode::left, lowest && lowest->x() < avatar.x() - 6);
-            frames(1);
-        }
-        hold(right, rt::KeyCode::right, false);
-        hold(left, rt::KeyCode::left, false);
-        if (g().night.pcscore >= g().mini.maxscore)
+    // The task on the open window: Begin once it is ready, then played to its win.
+    bool playTask() {
+        if (!until([&] { return g().stage.openpc == 3 && g().pc.taskready == 2; }, 900, "the download") ||
+            !press("pc.pc.pages.beginbt") ||
+            !until([&] { return g().night.pcgamestart == 2; }, 120, "the task's start"))
+            return false;
+        TaskPlayer player(g(), rt(), [this](int n) { frames(n); });
+        if (player.playToWin(6000))
             return true;
-        ADD_FAILURE() << "task 1 is not won: " << g().night.pcscore << "/" << g().mini.maxscore << ", " << where();
+        ADD_FAILURE() << "task " << g().night.task << " is not won: " << g().night.pcscore << "/" << g().mini.maxscore
+                      << ", " << where();
         return false;
     }
     int hint() { return g().story.chatmsg; }
@@ -106,10 +89,7 @@ TEST(Night1Playthrough, TheTutorialAndTheNightPlayThroughByKeysAndPresses) {
 
     // The computer: its first task downloads, is begun and won; closing it brings the scare and the phantasma.
     p.act();
-    ASSERT_TRUE(p.until([&] { return p.g().stage.openpc == 3 && p.g().pc.taskready == 2; }, 600, "the download"));
-    ASSERT_TRUE(p.press("pc.pc.pages.beginbt"));
-    ASSERT_TRUE(p.until([&] { return p.g().night.pcgamestart == 2; }, 120, "the task's start"));
-    ASSERT_TRUE(p.playFruitTask(6000));
+    ASSERT_TRUE(p.playTask());
     ASSERT_TRUE(
         p.until([&] { return p.hint() == 3 && p.g().root->at("pc.closebt").visible(); }, 600, "the third hint"));
     ASSERT_TRUE(p.press("pc.closebt"));
@@ -154,10 +134,18 @@ TEST(Night1Playthrough, TheTutorialAndTheNightPlayThroughByKeysAndPresses) {
     ASSERT_TRUE(p.until([&] { return p.step() == 1 && !p.talking(); }, 9000, "the tutorial's end"));
 
     // The how-to card, then the banner lets the night begin at 0:30 with one task done.
-    p.run("until pausemenu.frame 33 300\npress pausemenu.closebt\nuntil startstage 2 600\n");
-    ASSERT_TRUE(p.free()) << p.where();
+    p.run("until pausemenu.frame 33 300\npress pausemenu.closebt\n");
+    ASSERT_TRUE(p.until([&] { return p.rt().hasFrameHandler("speedtimeevent") && p.free(); }, 600, "the banner"));
     EXPECT_EQ(p.g().night.tcom, 1);
     EXPECT_EQ(p.g().night.task, 4);
+
+    // The night's tasks one after another until the dream clock reaches six.
+    while (p.g().night.min < 360 && p.g().night.task <= 15) {
+        SCOPED_TRACE(p.g().night.task);
+        ASSERT_TRUE(p.use("pc", Night1::Code::computer));
+        ASSERT_TRUE(p.playTask());
+        ASSERT_TRUE(p.until([&] { return p.g().stage.openpc == 1 && p.free(); }, 600, "the window's close"));
+    }
 }
 
 }  // namespace
