@@ -56,6 +56,27 @@ class Night1 : public SchoolWalk {
                       << ", " << where();
         return false;
     }
+    // A CD errand: Begin names the room; the CD is fetched from there (the breaker first when the lights went
+    // out on leaving the computer), carried back and read.
+    bool runErrand() {
+        static const std::map<int, int> roomOfSpot{{2, 4}, {3, 5}, {5, 8}, {7, 10}, {8, 11}};
+        auto& n = g().night;
+        if (!until([&] { return g().stage.openpc == 3 && g().pc.taskready == 2; }, 900, "the errand's download") ||
+            !press("pc.pc.pages.beginbt") || !until([&] { return n.outtask >= 2; }, 120, "the errand's start"))
+            return false;
+        const int spot = n.outtask;
+        act();
+        if (!until([&] { return g().stage.openpc == 1 && free(); }, 300, "the window's close") ||
+            !go(roomOfSpot.at(spot)) || !walkTo(bg("cdx").x()) ||
+            !until([&] { return n.outtask == 6; }, 60, "the CD picked up"))
+            return false;
+        if (n.poweron == 1 &&
+            (!use("extra3", Code::extra) || !until([&] { return n.poweron == 2 && free(); }, 300, "the power")))
+            return false;
+        if (!go(1) || !use("pc", Code::computer) || !until([&] { return n.outtask == 9; }, 300, "the CD read"))
+            return false;
+        return until([&] { return n.cdtimer == 0 && n.outtask == 1; }, 600, "the reading");
+    }
     int hint() { return g().story.chatmsg; }
     // Walks to the stage object `name` and takes it with the action key.
     bool use(const std::string& name, Code code) {
@@ -139,13 +160,21 @@ TEST(Night1Playthrough, TheTutorialAndTheNightPlayThroughByKeysAndPresses) {
     EXPECT_EQ(p.g().night.tcom, 1);
     EXPECT_EQ(p.g().night.task, 4);
 
-    // The night's tasks one after another until the dream clock reaches six.
-    while (p.g().night.min < 360 && p.g().night.task <= 15) {
+    // The night's tasks one after another until the dream clock reaches six, and the night is cleared.
+    while (p.g().night.min < 360) {
         SCOPED_TRACE(p.g().night.task);
         ASSERT_TRUE(p.use("pc", Night1::Code::computer));
-        ASSERT_TRUE(p.playTask());
-        ASSERT_TRUE(p.until([&] { return p.g().stage.openpc == 1 && p.free(); }, 600, "the window's close"));
+        if (p.g().night.task == 16) {
+            ASSERT_TRUE(p.runErrand());
+        } else {
+            ASSERT_TRUE(p.playTask());
+        }
+        ASSERT_TRUE(p.until([&] { return (p.g().stage.openpc == 1 && p.free()) || p.g().night.min >= 360; }, 600,
+                            "the window's close"));
     }
+    EXPECT_EQ(p.g().night.tcom, 10);
+    p.run("until mapx 3 900\n");
+    EXPECT_EQ(p.g().home.winner, 2);
 }
 
 }  // namespace
