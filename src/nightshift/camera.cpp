@@ -117,6 +117,7 @@ void openFrame(Game& g) {
         g.night.campage = 1;
         selectTab(g, 1);
         showButtons(g, false);
+        o.child("soundbt").setVisible(true);  // the lesson is the noise button; the way out comes after it
     } else {
         showButtons(g, true);  // the lesson hid them; normal play has them all
     }

@@ -314,6 +314,7 @@ void taskcomplete(Game& g) {
                 screen->child("timex").setVisible(false);
             g.story.chatmsg = 3;
             g.story.maxchat = 1;
+            g.story.chat = 1;  // hint 2 left its second line as the current one
             starttext(g);
         }
     } else {

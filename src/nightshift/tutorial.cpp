@@ -115,11 +115,14 @@ void darkcome(Game& g) {
 void tutorialpcevent(Game& g) {
     if (--g.tut.tuttimer >= 1)
         return;
-    rt::Clip& screen = g.clip("pc").clip("pc");
-    screen.clip("fadex").gotoAndPlay(3);
-    rt::Clip& errand = screen.clip("outtask");
-    errand.gotoAndStop(9);
-    errand.clip("photo").gotoAndStop(1);
+    // A quick reader may have closed the window first: then there is no screen left to show the photo on.
+    if (g.root->findPath("pc.pc.outtask")) {
+        rt::Clip& screen = g.clip("pc").clip("pc");
+        screen.clip("fadex").gotoAndPlay(3);
+        rt::Clip& errand = screen.clip("outtask");
+        errand.gotoAndStop(9);
+        errand.clip("photo").gotoAndStop(1);
+    }
     g.tut.tuttimer = 0;
     g.rt.removeFrameHandler("tutorialpcevent");
 }
