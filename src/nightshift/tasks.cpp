@@ -149,7 +149,7 @@ void virusevent(Game& g) {
         pc.virusxx[k] = v.x();
         pc.virusyy[k] = v.y();
         if (g.night.pcgamestart == 2 && pc.invincible <= 0 &&
-            v.child("hitbox").hitTestObject(screen->clipAt("char.hitbox"))) {
+            v.child("hitbox").hitTestObject(screen->child("char").child("hitbox"))) {
             pclosslife(g, k);
             if (!(screen = content(g)))
                 return;
