@@ -3,8 +3,10 @@
 // and the CD brought back from the room the computer names.
 
 #include <cmath>
-#include <iostream>
+#include <functional>
 #include <optional>
+
+#include <gtest/gtest-spi.h>
 
 #include "support/school_walk.h"
 
@@ -20,6 +22,7 @@ class NightPlay : public SchoolWalk {
     };
     int losses = 0;    // tasks lost, over the night
     int grabs = 0;     // times a monster held him
+    int breaks = 0;    // walks broken off by a monster
     int lastPick = 0;  // the pad or bait the avatar stepped on last
     bool held[4] = {};
 
@@ -60,20 +63,48 @@ class NightPlay : public SchoolWalk {
     }
     // Frames until play is free and he stands still, struggling free of whatever holds him.
     bool recover(int limit = 900) {
-        for (int i = 0; i < limit && !(free() && g().stage.onground && g().stage.openpc <= 1); ++i)
+        for (int i = 0; i < limit && !cleared() && !(free() && g().stage.onground && g().stage.openpc <= 1); ++i)
             tick();
-        return settle();
+        return cleared() || settle();
+    }
+
+    // A walk a monster may break off: tried again once he is free, up to a few times; only the last try's
+    // failures count.
+    bool walk(const std::function<bool()>& step) {
+        for (int attempt = 1;; ++attempt) {
+            ::testing::TestPartResultArray failures;
+            bool ok;
+            {
+                ::testing::ScopedFakeTestPartResultReporter quiet(
+                    ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+                ok = step();
+            }
+            if (ok || cleared())
+                return true;
+            const bool brokenOff = g().stage.escapetries > 0 || !free() || g().night.poweron != 2;
+            if (!brokenOff || attempt == 5) {
+                for (int i = 0; i < failures.size(); ++i)
+                    ADD_FAILURE() << failures.GetTestPartResult(i).message();
+                return false;
+            }
+            ++breaks;
+            if (!recover())
+                return false;
+        }
     }
 
     // To the desk in Vuve's room and the computer opened by the key.
     bool openComputer() {
-        if (!recover() || !go(1))
-            return false;
-        // Standing at the desk as the window closed, he steps away and back for the key to be offered again.
         const double desk = bg("pc").x();
-        if (offered() != Code::computer && std::abs(x() - desk) < 80 && !walkTo(desk - 100))
-            return false;
-        if (!walkTo(desk))
+        const bool there =
+            recover() && walk([&] {
+                // Seals fallen from the big locker are put back by a kick before its hand comes out; standing at
+                // the desk as the window closed, he steps away and back for the key to be offered again.
+                return go(1) && (g().monsters.talismans < 1 || g().monsters.talismans > 5 || extra(1)) &&
+                       (offered() == Code::computer || std::abs(x() - desk) >= 80 || walkTo(desk - 100)) &&
+                       walkTo(desk);
+            });
+        if (!there || cleared())
             return false;
         if (offered() != Code::computer) {
             ADD_FAILURE() << "the computer is not offered: " << where();
@@ -231,19 +262,62 @@ class NightPlay : public SchoolWalk {
         return rooms.at(spot);
     }
 
-    // The CD errand: the window closed, the CD fetched from its room and carried to the desk, where the
-    // opened window reads it.
+    // Talks a scene through by the key until play is free again; Zado's diary, when it opens on the way, is
+    // opened from its cover and paged to its end.
+    void talkThrough() {
+        rt::Clip& reader = g().root->clipAt("noteopen");
+        for (int i = 0; i < 400 && !free(); ++i) {
+            auto* next = reader.find("rightbt");
+            if (reader.currentFrame() == 46)
+                run("press noteopen.gobt\n");
+            else if (reader.currentFrame() == 67 && next && next->visible())
+                run("press noteopen.rightbt\n");
+            else
+                act();
+            frames(10);
+        }
+    }
+
+    // Opens the bathroom's stalls one by one until the CD comes out from behind one of them.
+    bool stallWithCd() {
+        rt::DisplayObject& cd = bg("cdx");
+        const double parkedY = cd.y();
+        for (int n = 1; n <= 14 && cd.y() == parkedY; ++n) {
+            std::string stall = "bdoor" + std::to_string(n);
+            if (!walkTo(bg(stall).x()) || !offers(Code::bathroomdoor, g().stage.bdoorhit, n, stall))
+                return false;
+            act();
+            frames(12);
+        }
+        return cd.y() != parkedY || (ADD_FAILURE() << "no stall has the CD: " << where(), false);
+    }
+
+    // The CD errand: the window closed, the CD fetched from its room (a scene may start as he picks it up),
+    // then carried to the desk, where the opened window reads it.
     bool fetchCd() {
         auto& n = g().night;
-        const int spot = n.outtask;
+        const int spot = n.outtask, done = n.tcom;
         if (g().stage.openpc == 3)
             run("press pc.closebt\n");
         rt::DisplayObject& cd = bg("cdx");
-        if (!recover() || !go(roomOfSpot(spot)) || !walkTo(cd.x()))
+        if (!recover() || cleared() || !walk([&] { return go(roomOfSpot(spot)) && (spot != 4 || stallWithCd()); }))
+            return false;
+        const bool reached = walk([&] {
+            const rt::KeyCode key = cd.x() > x() ? rt::KeyCode('D') : rt::KeyCode('A');
+            rt().keyDown(key);
+            for (int i = 0; i < 600 && n.outtask == spot && free() && std::abs(cd.x() - x()) > 8; ++i)
+                frames(1);
+            rt().keyUp(key);
+            return n.outtask != spot || (free() && std::abs(cd.x() - x()) <= 8);
+        });
+        if (!reached)
             return false;
         for (int i = 0; i < 30 && n.outtask != 6; ++i)
             tick();
-        if (n.outtask != 6) {
+        talkThrough();  // a scene's end may open the computer and read the CD at once
+        for (int i = 0; i < 60 && g().stage.openpc != 3 && !cleared(); ++i)
+            tick();
+        if (n.outtask != 6 && n.outtask != 9 && n.tcom == done) {
             ADD_FAILURE() << "the CD of spot " << spot << " at (" << cd.x() << ", " << cd.y()
                           << ") is not picked up: " << where();
             return false;
@@ -254,9 +328,9 @@ class NightPlay : public SchoolWalk {
     // Tasks and errands until 6 AM clears the stage; every step is tried again after a monster breaks it off.
     bool toSixAm() {
         auto& n = g().night;
-        for (int round = 0; round < 400 && n.min < 360; ++round) {
+        for (int round = 0; round < 400 && !cleared(); ++round) {
             if (n.poweron != 2) {  // the lights went out: the breaker in the electric room
-                if (!recover() || !go(5) || !extra(3))
+                if (!recover() || !walk([&] { return go(5) && extra(3); }))
                     return false;
                 continue;
             }
@@ -277,11 +351,13 @@ class NightPlay : public SchoolWalk {
             if (n.task <= 15)
                 playTask();
         }
-        if (n.min < 360)
+        if (!cleared())
             ADD_FAILURE() << "the night stops at " << n.min << " minutes, task " << n.task << " after " << n.tcom
-                          << " done, " << losses << " lost, " << grabs << " grabs: " << where();
-        return n.min >= 360;
+                          << " done, " << losses << " lost, " << grabs << " grabs, " << breaks
+                          << " walks broken off: " << where();
+        return cleared();
     }
+    bool cleared() { return g().home.winner == 2; }
 };
 
 class EveryNight : public ::testing::TestWithParam<int> {};
@@ -293,7 +369,7 @@ TEST_P(EveryNight, IsPlayedToSixInTheMorning) {
     EXPECT_GE(p.g().night.min, 360);
 }
 
-INSTANTIATE_TEST_SUITE_P(Nights, EveryNight, ::testing::Values(3, 7));
+INSTANTIATE_TEST_SUITE_P(Nights, EveryNight, ::testing::Values(3, 5, 7, 9));
 
 }  // namespace
 }  // namespace qm::test
