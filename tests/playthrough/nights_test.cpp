@@ -50,17 +50,21 @@ class NightPlay : public SchoolWalk {
         return settle();
     }
 
-    // One frame; held by a monster, he struggles free by the escape button as a player would.
-    void tick() {
-        if (g().stage.escapetries > 0 && g().root->findPath("hidefg.escapebt")) {
-            ++grabs;
-            while (g().stage.escapetries > 0 && g().root->findPath("hidefg.escapebt")) {
-                run("press hidefg.escapebt\n");
-                frames(3);
-            }
+    // Held by a monster, he struggles free by the escape button as a player would, right as it shows.
+    void struggle() {
+        if (g().stage.escapetries < 1 || !g().root->findPath("hidefg.escapebt"))
+            return;
+        ++grabs;
+        while (g().stage.escapetries > 0 && g().root->findPath("hidefg.escapebt")) {
+            run("press hidefg.escapebt\n");
+            d->frames(1);
         }
-        frames(1);
     }
+    NightPlay() {
+        watch = [this] { struggle(); };
+    }
+    void tick() { frames(1); }
+
     // Frames until play is free and he stands still, struggling free of whatever holds him.
     bool recover(int limit = 900) {
         for (int i = 0; i < limit && !cleared() && !(free() && g().stage.onground && g().stage.openpc <= 1); ++i)
@@ -73,6 +77,7 @@ class NightPlay : public SchoolWalk {
     bool walk(const std::function<bool()>& step) {
         for (int attempt = 1;; ++attempt) {
             ::testing::TestPartResultArray failures;
+            const int grabsBefore = grabs;
             bool ok;
             {
                 ::testing::ScopedFakeTestPartResultReporter quiet(
@@ -81,7 +86,8 @@ class NightPlay : public SchoolWalk {
             }
             if (ok || cleared())
                 return true;
-            const bool brokenOff = g().stage.escapetries > 0 || !free() || g().night.poweron != 2;
+            const bool brokenOff =
+                g().stage.escapetries > 0 || !free() || g().night.poweron != 2 || grabs != grabsBefore;
             if (!brokenOff || attempt == 5) {
                 for (int i = 0; i < failures.size(); ++i)
                     ADD_FAILURE() << failures.GetTestPartResult(i).message();
@@ -369,7 +375,7 @@ TEST_P(EveryNight, IsPlayedToSixInTheMorning) {
     EXPECT_GE(p.g().night.min, 360);
 }
 
-INSTANTIATE_TEST_SUITE_P(Nights, EveryNight, ::testing::Values(3, 5, 7, 9));
+INSTANTIATE_TEST_SUITE_P(Nights, EveryNight, ::testing::Values(3, 5, 7, 9, 21));
 
 }  // namespace
 }  // namespace qm::test

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -61,7 +62,15 @@ class SchoolWalk {
     int room() { return g().stage.qmap; }
     Code offered() { return g().stage.actionshow; }
     bool free() { return g().shell.stopall == 1; }
-    void frames(int n) { d->frames(n); }
+    // Looks at the game after every frame a step runs, when set: a night's monsters can seize him mid-walk.
+    std::function<void()> watch;
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            d->frames(1);
+            if (watch)
+                watch();
+        }
+    }
     std::string run(const std::string& script) { return runScript(*d, script); }
 
     // Where Vuve is and what he is doing, for failure messages.
