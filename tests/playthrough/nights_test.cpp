@@ -21,6 +21,7 @@ class NightPlay : public SchoolWalk {
         double x, y;
     };
     int losses = 0;    // tasks lost, over the night
+    int pianos = 0;    // piano games won
     int grabs = 0;     // times a monster held him
     int breaks = 0;    // walks broken off by a monster
     int lastPick = 0;  // the pad or bait the avatar stepped on last
@@ -36,8 +37,9 @@ class NightPlay : public SchoolWalk {
     int task() { return g().night.task; }
 
     // The stage entered from the title with the invincible cheat, its opening talked through by the key.
-    bool enter(int stage) {
-        run("until mapx 3 600\nset unlockstages 21\nset godmode 2\nstage " + std::to_string(stage) + "\n");
+    bool enter(int stage, bool invincible = true) {
+        run("until mapx 3 600\nset unlockstages 21\nset godmode " + std::string(invincible ? "2" : "1") + "\nstage " +
+            std::to_string(stage) + "\n");
         for (int i = 0; i < 400 && !(g().stage.startstage == 2 && free()); ++i) {
             act();
             frames(10);
@@ -61,9 +63,69 @@ class NightPlay : public SchoolWalk {
         }
     }
     NightPlay() {
-        watch = [this] { struggle(); };
+        watch = [this] {
+            struggle();
+            if (!cheat && !busy)
+                dodge();
+        };
     }
     void tick() { frames(1); }
+
+    bool cheat = true;  // the invincible cheat is on: nothing need be dodged
+    bool busy = false;  // a dodge is under way
+    int hides = 0;      // times he hid from a monster
+
+    // The rooms' extents along their floors, to know which hiding spots stand in his room.
+    struct Extent {
+        double left, right, floor;
+    };
+    static Extent extentOf(int room) {
+        static const std::map<int, Extent> rooms{
+            {1, {0, 1430, 400}},       {2, {1600, 6960, 400}},   {3, {1600, 6960, -320}},  {4, {-1800, -224, 400}},
+            {5, {-600, 1430, -320}},   {6, {-1800, -790, -320}}, {7, {-600, 2877, -1024}}, {8, {3100, 6960, -1024}},
+            {9, {-1800, -790, -1024}}, {10, {1600, 4360, 1120}}, {11, {0, 1430, 1121}}};
+        return rooms.at(room);
+    }
+    // A chaser hunting him, or the crasher's doors opening, in his room.
+    bool danger() { return g().monsters.monsteraggro[1] == 2 || g().haz.crasheron >= 2; }
+    // Hides in the nearest spot of his room until the danger has passed.
+    void dodge() {
+        auto& s = g().stage;
+        if (!danger() || !free() || s.hiding != state::Hiding::visible || !s.onground || room() > 11)
+            return;
+        const Extent e = extentOf(room());
+        int best = 0;
+        for (int n = 1; n <= 20; ++n) {
+            rt::DisplayObject& spot = bg("hide" + std::to_string(n));
+            if (spot.x() < e.left || spot.x() > e.right || std::abs(spot.y() - e.floor) > 60)
+                continue;
+            if (!best || std::abs(spot.x() - x()) < std::abs(bg("hide" + std::to_string(best)).x() - x()))
+                best = n;
+        }
+        if (!best)
+            return;
+        busy = true;
+        ++hides;
+        rt().keyUp(rt::KeyCode('A'));
+        rt().keyUp(rt::KeyCode('D'));
+        ::testing::TestPartResultArray quietly;
+        {
+            ::testing::ScopedFakeTestPartResultReporter quiet(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &quietly);
+            if (walkTo(bg("hide" + std::to_string(best)).x()) && offered() == Code::hide) {
+                act();
+                for (int i = 0; i < 90 && s.fullhiding != state::FullHiding::inside; ++i)
+                    frames(1);
+                for (int i = 0; i < 900 && danger(); ++i)
+                    frames(1);
+                frames(30);
+                act();
+                for (int i = 0; i < 90 && s.hiding != state::Hiding::visible; ++i)
+                    frames(1);
+            }
+        }
+        busy = false;
+    }
 
     // Frames until play is free and he stands still, struggling free of whatever holds him.
     bool recover(int limit = 900) {
@@ -77,7 +139,7 @@ class NightPlay : public SchoolWalk {
     bool walk(const std::function<bool()>& step) {
         for (int attempt = 1;; ++attempt) {
             ::testing::TestPartResultArray failures;
-            const int grabsBefore = grabs;
+            const int grabsBefore = grabs, hidesBefore = hides;
             bool ok;
             {
                 ::testing::ScopedFakeTestPartResultReporter quiet(
@@ -86,8 +148,8 @@ class NightPlay : public SchoolWalk {
             }
             if (ok || cleared())
                 return true;
-            const bool brokenOff =
-                g().stage.escapetries > 0 || !free() || g().night.poweron != 2 || grabs != grabsBefore;
+            const bool brokenOff = g().stage.escapetries > 0 || !free() || g().night.poweron != 2 ||
+                                   grabs != grabsBefore || hides != hidesBefore;
             if (!brokenOff || attempt == 5) {
                 for (int i = 0; i < failures.size(); ++i)
                     ADD_FAILURE() << failures.GetTestPartResult(i).message();
@@ -146,12 +208,29 @@ class NightPlay : public SchoolWalk {
     // One frame toward a goal: walk to its x, hop while it is above, drop while it is below.
     void steer(std::optional<Goal> goal) {
         double ax = avatar().x(), ay = avatar().y();
+        if (auto away = dodgeVirus(ax, ay))
+            goal = away;
         hold(0, KeyCode::right, goal && goal->x > ax + 6);
         hold(1, KeyCode::left, goal && goal->x < ax - 6);
         hold(2, KeyCode::up, goal && ay - goal->y > 40);
         bool below = goal && goal->y - ay > 40 && std::abs(goal->x - ax) < 60;
         hold(3, KeyCode::down, below && g().stage.candrop == 2);
         frames(1);
+    }
+    // A virus about to come down (or up) on the avatar: a step aside, away from it.
+    std::optional<Goal> dodgeVirus(double ax, double ay) {
+        if (cheat || g().night.tutorialx != 1)
+            return std::nullopt;
+        const bool rising = task() == 6 || task() == 9 || task() == 15;
+        for (int k = 1; k <= 10; ++k) {
+            if (g().pc.virusx[k] != 2)
+                continue;
+            rt::DisplayObject& v = piece("virus", k);
+            const double ahead = rising ? v.y() - ay : ay - v.y();  // px still to go before it reaches him
+            if (std::abs(v.x() - ax) < 70 && ahead > -40 && ahead < 170)
+                return Goal{ax + (v.x() > ax ? -140 : 140), ay};
+        }
+        return std::nullopt;
     }
     bool touching(const char* stem, int k) {
         return avatar().child("hitbox").hitTestObject(piece(stem, k).child("hitbox"));
@@ -331,6 +410,32 @@ class NightPlay : public SchoolWalk {
         return true;
     }
 
+    // The music box has run down and the puppet stirs: the piano's three taps, each as its window opens.
+    bool pianoArmed() { return g().watch.puppetmusic <= 0 && g().chase.puppetset >= 2; }
+    bool playPiano() {
+        if (!recover() || !walk([&] { return go(4) && walkTo(bg("pianohit").x()); }))
+            return false;
+        rt::Clip& game = g().root->clipAt("musicgame");
+        int tapped = 0;  // the frame of the overlay's loop last tapped at
+        for (int i = 0; i < 900 && g().chase.puppetset != 1; ++i) {
+            if (g().stage.pianohit == 1 && g().watch.pianotap == 2 && std::abs(game.currentFrame() - tapped) > 3) {
+                tapped = game.currentFrame();
+                act();
+            }
+            frames(1);
+        }
+        ++pianos;
+        return g().chase.puppetset == 1 || (ADD_FAILURE() << "the piano is not won: " << where(), false);
+    }
+
+    // Hurt, he drinks from the heal cup in his room while it has some left.
+    bool healIfHurt() {
+        auto& s = g().stage;
+        if (s.hp >= s.maxhp || s.heals >= s.maxheals)
+            return true;
+        return recover() && walk([&] { return go(1) && extra(2); });
+    }
+
     // Tasks and errands until 6 AM clears the stage; every step is tried again after a monster breaks it off.
     bool toSixAm() {
         auto& n = g().night;
@@ -345,8 +450,12 @@ class NightPlay : public SchoolWalk {
                     return false;
                 continue;
             }
-            if (g().stage.openpc != 3 && !openComputer())
-                continue;
+            if (g().stage.openpc != 3) {
+                if ((pianoArmed() && !playPiano()) || !healIfHurt())
+                    return false;
+                if (!openComputer())
+                    continue;
+            }
             if (n.outtask >= 6) {  // the CD is read while the window stays open
                 for (int i = 0; i < 400 && n.outtask != 1; ++i)
                     tick();
@@ -366,16 +475,26 @@ class NightPlay : public SchoolWalk {
     bool cleared() { return g().home.winner == 2; }
 };
 
-class EveryNight : public ::testing::TestWithParam<int> {};
+// Each night with the invincible cheat on, and Night 2 without it, where he hides from the hunters, plays the
+// piano when the music box runs down, kicks the big locker's seals back and dodges the viruses.
+struct Night {
+    int stage;
+    bool cheat;
+};
+class EveryNight : public ::testing::TestWithParam<Night> {};
 
 TEST_P(EveryNight, IsPlayedToSixInTheMorning) {
     NightPlay p;
-    ASSERT_TRUE(p.enter(GetParam()));
+    p.cheat = GetParam().cheat;
+    ASSERT_TRUE(p.enter(GetParam().stage, p.cheat));
     ASSERT_TRUE(p.toSixAm());
     EXPECT_GE(p.g().night.min, 360);
+    EXPECT_GE(p.g().stage.hp, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Nights, EveryNight, ::testing::Values(3, 5, 7, 9, 21));
+INSTANTIATE_TEST_SUITE_P(Nights, EveryNight,
+                         ::testing::Values(Night{3, true}, Night{5, true}, Night{7, true}, Night{9, true},
+                                           Night{21, true}, Night{3, false}));
 
 }  // namespace
 }  // namespace qm::test
