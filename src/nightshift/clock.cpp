@@ -46,7 +46,11 @@ rt::Clip* openList(Game& g) {
     if (g.night.pcgamestart != 1 || g.stage.openpc < 2)
         return nullptr;
     auto* pages = g.root->findPath("pc.pc.pages");
-    return pages && pages->kind() == rt::DisplayObject::Kind::clip ? static_cast<rt::Clip*>(pages) : nullptr;
+    if (!pages || pages->kind() != rt::DisplayObject::Kind::clip)
+        return nullptr;
+    // The pages clip also holds the page before the list; only the list has the download's bar.
+    auto* list = static_cast<rt::Clip*>(pages);
+    return list->currentLabel() == "tasks" ? list : nullptr;
 }
 
 }  // namespace

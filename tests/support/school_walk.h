@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -61,7 +62,15 @@ class SchoolWalk {
     int room() { return g().stage.qmap; }
     Code offered() { return g().stage.actionshow; }
     bool free() { return g().shell.stopall == 1; }
-    void frames(int n) { d->frames(n); }
+    // Looks at the game after every frame a step runs, when set: a night's monsters can seize him mid-walk.
+    std::function<void()> watch;
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            d->frames(1);
+            if (watch)
+                watch();
+        }
+    }
     std::string run(const std::string& script) { return runScript(*d, script); }
 
     // Where Vuve is and what he is doing, for failure messages.
@@ -70,7 +79,9 @@ class SchoolWalk {
         std::ostringstream o;
         o << "night " << nightNumber << ", room " << s.qmap << " at (" << x() << ", " << y() << "), frame "
           << rt().frameCount() << ", actionshow " << static_cast<int>(s.actionshow) << ", stopall " << g().shell.stopall
-          << ", onground " << s.onground;
+          << ", onground " << s.onground << ", openpc " << s.openpc << ", opencam " << s.opencam << ", opennote "
+          << s.opennote << ", hand " << s.handlocker << ", moongrab " << s.moongrabtimer << ", storypick "
+          << g().home.storypick << ", pause " << g().shell.pause << ", hp " << s.hp << ", jumpscare " << s.jumpscare;
         return o.str();
     }
 
@@ -126,9 +137,12 @@ class SchoolWalk {
                 return true;
             frames(1);
         }
+        if (g().stage.hp == 0 && gameOversAllowed)
+            return false;  // caught: the caller tries again
         ADD_FAILURE() << "Vuve does not come to rest: " << where();
         return false;
     }
+    bool gameOversAllowed = false;  // a player without the cheat may be caught and try again
 
     // Holds the walk key toward `tx` until Vuve is there (or stands against the end wall just short of it), in
     // the same room and on the same floor; in hallway 2 he jumps the hole on the way.

@@ -1,0 +1,515 @@
+// Nights 2 to 6 played to 6 AM through the real computer, by keys and presses alone: the opening talked
+// through, the walk to the desk, every task won by a player that reads the task screen as a person would,
+// and the CD brought back from the room the computer names.
+
+#include <cmath>
+#include <functional>
+#include <optional>
+
+#include <gtest/gtest-spi.h>
+
+#include "support/school_walk.h"
+
+namespace qm::test {
+namespace {
+
+using rt::KeyCode;
+
+class NightPlay : public SchoolWalk {
+  public:
+    struct Goal {
+        double x, y;
+    };
+    int losses = 0;    // tasks lost, over the night
+    int deaths = 0;    // game overs, each tried again
+    int pianos = 0;    // piano games won
+    int grabs = 0;     // times a monster held him
+    int breaks = 0;    // walks broken off by a monster
+    int lastPick = 0;  // the pad or bait the avatar stepped on last
+    bool held[4] = {};
+
+    rt::Clip& screen() { return g().root->clipAt("pc.pc"); }
+    rt::DisplayObject& avatar() { return screen().child("char"); }
+    rt::Clip& piece(const char* stem, int k) {
+        std::string name = stem;
+        name += std::to_string(k);
+        return screen().clip(name);
+    }
+    int task() { return g().night.task; }
+
+    // The stage entered from the title with the invincible cheat, its opening talked through by the key.
+    bool enter(int stage, bool invincible = true) {
+        run("until mapx 3 600\nset unlockstages 21\nset godmode " + std::string(invincible ? "2" : "1") + "\nstage " +
+            std::to_string(stage) + "\n");
+        for (int i = 0; i < 400 && !(g().stage.startstage == 2 && free()); ++i) {
+            act();
+            frames(10);
+        }
+        nightNumber = g().stage.difficulty;
+        if (g().stage.startstage != 2 || !free()) {
+            ADD_FAILURE() << "the opening does not hand over play: " << where();
+            return false;
+        }
+        return settle();
+    }
+
+    // Held by a monster, he struggles free by the escape button as a player would, right as it shows.
+    void struggle() {
+        if (g().stage.escapetries < 1 || !g().root->findPath("hidefg.escapebt"))
+            return;
+        ++grabs;
+        while (g().stage.escapetries > 0 && g().root->findPath("hidefg.escapebt")) {
+            run("press hidefg.escapebt\n");
+            d->frames(1);
+        }
+    }
+    NightPlay() {
+        watch = [this] {
+            struggle();
+            if (!cheat && !busy)
+                dodge();
+        };
+    }
+    void tick() { frames(1); }
+
+    bool cheat = true;  // the invincible cheat is on: nothing need be dodged
+    bool busy = false;  // a dodge is under way
+    int hides = 0;      // times he hid from a monster
+
+    // The rooms' extents along their floors, to know which hiding spots stand in his room.
+    struct Extent {
+        double left, right, floor;
+    };
+    static Extent extentOf(int room) {
+        static const std::map<int, Extent> rooms{
+            {1, {0, 1430, 400}},       {2, {1600, 6960, 400}},   {3, {1600, 6960, -320}},  {4, {-1800, -224, 400}},
+            {5, {-600, 1430, -320}},   {6, {-1800, -790, -320}}, {7, {-600, 2877, -1024}}, {8, {3100, 6960, -1024}},
+            {9, {-1800, -790, -1024}}, {10, {1600, 4360, 1120}}, {11, {0, 1430, 1121}}};
+        return rooms.at(room);
+    }
+    // A chaser hunting him, or the crasher's doors opening, in his room.
+    bool danger() { return g().monsters.monsteraggro[1] == 2 || g().haz.crasheron >= 2; }
+    // Hides in the nearest spot of his room until the danger has passed.
+    void dodge() {
+        auto& s = g().stage;
+        if (!danger() || !free() || s.hiding != state::Hiding::visible || !s.onground || room() > 11)
+            return;
+        const Extent e = extentOf(room());
+        int best = 0;
+        for (int n = 1; n <= 20; ++n) {
+            rt::DisplayObject& spot = bg("hide" + std::to_string(n));
+            if (spot.x() < e.left || spot.x() > e.right || std::abs(spot.y() - e.floor) > 60)
+                continue;
+            if (!best || std::abs(spot.x() - x()) < std::abs(bg("hide" + std::to_string(best)).x() - x()))
+                best = n;
+        }
+        if (!best)
+            return;
+        busy = true;
+        ++hides;
+        rt().keyUp(rt::KeyCode('A'));
+        rt().keyUp(rt::KeyCode('D'));
+        ::testing::TestPartResultArray quietly;
+        {
+            ::testing::ScopedFakeTestPartResultReporter quiet(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &quietly);
+            if (walkTo(bg("hide" + std::to_string(best)).x()) && offered() == Code::hide) {
+                act();
+                for (int i = 0; i < 90 && s.fullhiding != state::FullHiding::inside; ++i)
+                    frames(1);
+                for (int i = 0; i < 900 && danger(); ++i)
+                    frames(1);
+                frames(30);
+                act();
+                for (int i = 0; i < 90 && s.hiding != state::Hiding::visible; ++i)
+                    frames(1);
+            }
+        }
+        busy = false;
+    }
+
+    // Frames until play is free and he stands still, struggling free of whatever holds him.
+    bool recover(int limit = 900) {
+        for (int i = 0; i < limit && !cleared() && !(free() && g().stage.onground && g().stage.openpc <= 1); ++i)
+            tick();
+        return cleared() || settle();
+    }
+
+    // A walk a monster may break off: tried again once he is free, up to a few times; only the last try's
+    // failures count.
+    bool walk(const std::function<bool()>& step) {
+        for (int attempt = 1;; ++attempt) {
+            ::testing::TestPartResultArray failures;
+            const int grabsBefore = grabs, hidesBefore = hides;
+            bool ok;
+            {
+                ::testing::ScopedFakeTestPartResultReporter quiet(
+                    ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+                ok = step();
+            }
+            if (ok || cleared())
+                return true;
+            const bool brokenOff = g().stage.escapetries > 0 || !free() || g().night.poweron != 2 ||
+                                   grabs != grabsBefore || hides != hidesBefore;
+            if (!brokenOff || attempt == 5) {
+                for (int i = 0; i < failures.size(); ++i)
+                    ADD_FAILURE() << failures.GetTestPartResult(i).message();
+                return false;
+            }
+            ++breaks;
+            if (!recover())
+                return false;
+        }
+    }
+
+    // To the desk in Vuve's room and the computer opened by the key.
+    bool openComputer() {
+        const double desk = bg("pc").x();
+        const bool there =
+            recover() && walk([&] {
+                // Seals fallen from the big locker are put back by a kick before its hand comes out; standing at
+                // the desk as the window closed, he steps away and back for the key to be offered again.
+                return go(1) && (g().monsters.talismans < 1 || g().monsters.talismans > 5 || extra(1)) &&
+                       (offered() == Code::computer || std::abs(x() - desk) >= 80 || walkTo(desk - 100)) &&
+                       walkTo(desk);
+            });
+        if (!there || cleared())
+            return false;
+        if (offered() != Code::computer) {
+            ADD_FAILURE() << "the computer is not offered: " << where();
+            return false;
+        }
+        act();
+        for (int i = 0; i < 60 && g().stage.openpc != 3; ++i)
+            tick();
+        return g().stage.openpc == 3;
+    }
+
+    // Waits for the download and presses Begin; false when the window closed meanwhile.
+    bool begin() {
+        for (int i = 0; i < 3000 && g().pc.taskready != 2 && g().stage.openpc == 3; ++i)
+            tick();
+        if (g().stage.openpc != 3 || g().pc.taskready != 2)
+            return false;
+        run("press pc.pc.pages.beginbt\n");
+        frames(2);
+        return g().night.pcgamestart == 2;
+    }
+
+    void hold(int k, KeyCode key, bool down) {
+        if (held[k] == down)
+            return;
+        held[k] = down;
+        down ? rt().keyDown(key) : rt().keyUp(key);
+    }
+    void letGo() {
+        hold(0, KeyCode::right, false), hold(1, KeyCode::left, false);
+        hold(2, KeyCode::up, false), hold(3, KeyCode::down, false);
+    }
+    // One frame toward a goal: walk to its x, hop while it is above, drop while it is below.
+    void steer(std::optional<Goal> goal) {
+        double ax = avatar().x(), ay = avatar().y();
+        if (auto away = dodgeVirus(ax, ay))
+            goal = away;
+        hold(0, KeyCode::right, goal && goal->x > ax + 6);
+        hold(1, KeyCode::left, goal && goal->x < ax - 6);
+        hold(2, KeyCode::up, goal && ay - goal->y > 40);
+        bool below = goal && goal->y - ay > 40 && std::abs(goal->x - ax) < 60;
+        hold(3, KeyCode::down, below && g().stage.candrop == 2);
+        frames(1);
+    }
+    // A virus about to come down (or up) on the avatar: a step aside, away from it.
+    std::optional<Goal> dodgeVirus(double ax, double ay) {
+        if (cheat || g().night.tutorialx != 1)
+            return std::nullopt;
+        const bool rising = task() == 6 || task() == 9 || task() == 15;
+        for (int k = 1; k <= 10; ++k) {
+            if (g().pc.virusx[k] != 2)
+                continue;
+            rt::DisplayObject& v = piece("virus", k);
+            const double ahead = rising ? v.y() - ay : ay - v.y();  // px still to go before it reaches him
+            if (std::abs(v.x() - ax) < 70 && ahead > -40 && ahead < 170)
+                return Goal{ax + (v.x() > ax ? -140 : 140), ay};
+        }
+        return std::nullopt;
+    }
+    bool touching(const char* stem, int k) {
+        return avatar().child("hitbox").hitTestObject(piece(stem, k).child("hitbox"));
+    }
+
+    std::optional<Goal> fruitGoal() {
+        std::optional<Goal> best;
+        const bool rising = task() == 3;
+        for (int k = 1; k <= 10; ++k) {
+            if (g().mini.fruitx[k] != 2)
+                continue;
+            rt::Clip& f = piece("fruit", k);
+            double urgency = rising ? -f.y() : f.y();
+            if (!best || urgency > (rising ? -best->y : best->y))
+                best = Goal{f.x(), f.y()};
+        }
+        if (best)
+            best->y = avatar().y();
+        return best;
+    }
+    std::optional<Goal> binaryGoal() {
+        auto& m = g().mini;
+        if (m.zeroon != 2)
+            return std::nullopt;
+        const std::string& wanted = m.zero[m.hitzerocheck + 1];
+        for (int k = 1; k <= 4; ++k) {
+            if (g().tables.zeroarray[static_cast<std::size_t>(k - 1)] != wanted)
+                continue;
+            rt::Clip& b = piece("but", k);
+            if (m.stopzero[k] == 2)
+                return Goal{b.x() + (b.x() > 0 ? -70 : 70), avatar().y()};
+            return Goal{b.x(), b.y()};
+        }
+        return std::nullopt;
+    }
+    std::optional<Goal> ufoGoal() {
+        auto& m = g().mini;
+        rt::Clip& ufo = screen().clip("ufox");
+        int best = 0;
+        double bestMiss = 1e9;
+        for (int k = 1; k <= 5; ++k) {
+            rt::Clip& pad = piece("rocketbt", k);
+            if (m.rockety[k] != 500 || k == lastPick)
+                continue;
+            double flight = std::abs(pad.y() - ufo.y()) / 8 + std::abs(pad.x() - avatar().x()) / 4.5;
+            double at = ufo.x() + (m.ufodir == 2 ? 1 : -1) * m.fruitspeed * flight;
+            if (std::abs(at - pad.x()) < bestMiss)
+                bestMiss = std::abs(at - pad.x()), best = k;
+        }
+        if (best == 0)
+            return std::nullopt;
+        if (m.stopzero[best] == 2 || touching("rocketbt", best))
+            lastPick = best;
+        return Goal{piece("rocketbt", best).x(), piece("rocketbt", best).y()};
+    }
+    std::optional<Goal> starGoal() {
+        std::optional<Goal> best;
+        for (int k = 1; k <= 10; ++k) {
+            if (g().mini.staron[k] == 0)
+                continue;
+            rt::Clip& s = piece("star", k);
+            if (!best || std::abs(s.x() - avatar().x()) < std::abs(best->x - avatar().x()))
+                best = Goal{s.x(), s.y() + 30};
+        }
+        return best;
+    }
+    std::optional<Goal> fishGoal() {
+        auto& m = g().mini;
+        if (task() == 15 && avatar().y() > -100)
+            return Goal{0, -150};
+        for (int step = 1; step <= 3; ++step) {
+            int k = (lastPick + step - 1) % 3 + 1;
+            if (m.baity[k] != -300)
+                continue;
+            if (touching("baitx", k))
+                lastPick = k;
+            return Goal{piece("baitx", k).x(), piece("baitx", k).y()};
+        }
+        return std::nullopt;
+    }
+    std::optional<Goal> goal() {
+        switch ((task() - 1) / 3) {
+            case 0:
+                return fruitGoal();
+            case 1:
+                return binaryGoal();
+            case 2:
+                return ufoGoal();
+            case 3:
+                return starGoal();
+            default:
+                return fishGoal();
+        }
+    }
+
+    // Plays the running task while the window is open, until it is won, lost or the window is closed.
+    void playTask() {
+        const int done = g().night.tcom;
+        lastPick = 0;
+        while (g().night.tcom == done && g().night.pcgamestart == 2 && g().stage.openpc == 3)
+            steer(goal());
+        letGo();
+        if (g().night.tcom == done && g().night.pcgamestart != 2) {
+            ++losses;
+            frames(60);
+            if (g().stage.openpc == 3)  // a lost task leaves the screen: the window opened afresh lists it again
+                run("press pc.closebt\n");
+        }
+    }
+
+    // The room each CD spot lies in.
+    static int roomOfSpot(int spot) {
+        static const std::map<int, int> rooms{{2, 4}, {3, 5}, {4, 7}, {5, 8}, {7, 10}, {8, 11}};
+        return rooms.at(spot);
+    }
+
+    // Talks a scene through by the key until play is free again; Zado's diary, when it opens on the way, is
+    // opened from its cover and paged to its end.
+    void talkThrough() {
+        rt::Clip& reader = g().root->clipAt("noteopen");
+        for (int i = 0; i < 400 && !free(); ++i) {
+            auto* next = reader.find("rightbt");
+            if (reader.currentFrame() == 46)
+                run("press noteopen.gobt\n");
+            else if (reader.currentFrame() == 67 && next && next->visible())
+                run("press noteopen.rightbt\n");
+            else
+                act();
+            frames(10);
+        }
+    }
+
+    // Opens the bathroom's stalls one by one until the CD comes out from behind one of them.
+    bool stallWithCd() {
+        rt::DisplayObject& cd = bg("cdx");
+        const double parkedY = cd.y();
+        for (int n = 1; n <= 14 && cd.y() == parkedY; ++n) {
+            std::string stall = "bdoor" + std::to_string(n);
+            if (!walkTo(bg(stall).x()) || !offers(Code::bathroomdoor, g().stage.bdoorhit, n, stall))
+                return false;
+            act();
+            frames(12);
+        }
+        return cd.y() != parkedY || (ADD_FAILURE() << "no stall has the CD: " << where(), false);
+    }
+
+    // The CD errand: the window closed, the CD fetched from its room (a scene may start as he picks it up),
+    // then carried to the desk, where the opened window reads it.
+    bool fetchCd() {
+        auto& n = g().night;
+        const int spot = n.outtask, done = n.tcom;
+        if (g().stage.openpc == 3)
+            run("press pc.closebt\n");
+        rt::DisplayObject& cd = bg("cdx");
+        if (!recover() || cleared() || !walk([&] { return go(roomOfSpot(spot)) && (spot != 4 || stallWithCd()); }))
+            return false;
+        const bool reached = walk([&] {
+            const rt::KeyCode key = cd.x() > x() ? rt::KeyCode('D') : rt::KeyCode('A');
+            rt().keyDown(key);
+            for (int i = 0; i < 600 && n.outtask == spot && free() && std::abs(cd.x() - x()) > 8; ++i)
+                frames(1);
+            rt().keyUp(key);
+            return n.outtask != spot || (free() && std::abs(cd.x() - x()) <= 8);
+        });
+        if (!reached)
+            return false;
+        for (int i = 0; i < 30 && n.outtask != 6; ++i)
+            tick();
+        talkThrough();  // a scene's end may open the computer and read the CD at once
+        for (int i = 0; i < 60 && g().stage.openpc != 3 && !cleared(); ++i)
+            tick();
+        if (n.outtask != 6 && n.outtask != 9 && n.tcom == done) {
+            ADD_FAILURE() << "the CD of spot " << spot << " at (" << cd.x() << ", " << cd.y()
+                          << ") is not picked up: " << where();
+            return false;
+        }
+        return true;
+    }
+
+    // The music box has run down and the puppet stirs: the piano's three taps, each as its window opens.
+    bool pianoArmed() { return g().watch.puppetmusic <= 0 && g().chase.puppetset >= 2; }
+    bool playPiano() {
+        if (!recover() || !walk([&] { return go(4) && walkTo(bg("pianohit").x()); }))
+            return false;
+        rt::Clip& game = g().root->clipAt("musicgame");
+        int tapped = 0;  // the frame of the overlay's loop last tapped at
+        for (int i = 0; i < 900 && g().chase.puppetset != 1; ++i) {
+            if (g().stage.pianohit == 1 && g().watch.pianotap == 2 && std::abs(game.currentFrame() - tapped) > 3) {
+                tapped = game.currentFrame();
+                act();
+            }
+            frames(1);
+        }
+        ++pianos;
+        return g().chase.puppetset == 1 || (ADD_FAILURE() << "the piano is not won: " << where(), false);
+    }
+
+    // Hurt, he drinks from the heal cup in his room while it has some left.
+    bool healIfHurt() {
+        auto& s = g().stage;
+        if (s.hp >= s.maxhp || s.heals >= s.maxheals)
+            return true;
+        return recover() && walk([&] { return go(1) && extra(2); });
+    }
+
+    // Tasks and errands until 6 AM clears the stage; every step is tried again after a monster breaks it off.
+    bool toSixAm() {
+        auto& n = g().night;
+        for (int round = 0; round < 400 && !cleared(); ++round) {
+            if (g().stage.hp == 0) {  // caught: Try again, as a player would, and the night starts over
+                if (++deaths > 3 || !tryAgain())
+                    break;
+                continue;
+            }
+            if (n.poweron != 2) {  // the lights went out: the breaker in the electric room
+                if (!recover() || !walk([&] { return go(5) && extra(3); }))
+                    return false;
+                continue;
+            }
+            if (n.outtask >= 2 && n.outtask != 6 && n.outtask != 9) {
+                if (!fetchCd())
+                    return false;
+                continue;
+            }
+            if (g().stage.openpc != 3) {
+                if ((pianoArmed() && !playPiano()) || !healIfHurt())
+                    return false;
+                if (!openComputer())
+                    continue;
+            }
+            if (n.outtask >= 6) {  // the CD is read while the window stays open
+                for (int i = 0; i < 400 && n.outtask != 1; ++i)
+                    tick();
+                continue;
+            }
+            if (n.pcgamestart != 2 && !begin())
+                continue;
+            if (n.task <= 15)
+                playTask();
+        }
+        if (!cleared())
+            ADD_FAILURE() << "the night stops at " << n.min << " minutes, task " << n.task << " after " << n.tcom
+                          << " done, " << losses << " lost, " << deaths << " game overs, " << grabs << " grabs, "
+                          << breaks << " walks broken off: " << where();
+        return cleared();
+    }
+    bool cleared() { return g().home.winner == 2; }
+    // The game-over screen's Try again: the night is entered again past its opening.
+    bool tryAgain() {
+        letGo();
+        run("until gameoveropen.frame 101 900\npress gameoveropen.tryagainbt\nframes 150\nuntil mapx 5 900\n");
+        for (int i = 0; i < 400 && !(g().stage.startstage == 2 && free()); ++i)
+            frames(10);
+        return g().stage.startstage == 2 && free() && settle();
+    }
+};
+
+// Each night with the invincible cheat on, and Night 2 without it, where he hides from the hunters, plays the
+// piano when the music box runs down, kicks the big locker's seals back and dodges the viruses.
+struct Night {
+    int stage;
+    bool cheat;
+};
+class EveryNight : public ::testing::TestWithParam<Night> {};
+
+TEST_P(EveryNight, IsPlayedToSixInTheMorning) {
+    NightPlay p;
+    p.cheat = GetParam().cheat;
+    p.gameOversAllowed = !p.cheat;
+    ASSERT_TRUE(p.enter(GetParam().stage, p.cheat));
+    ASSERT_TRUE(p.toSixAm());
+    EXPECT_GE(p.g().night.min, 360);
+    EXPECT_GE(p.g().stage.hp, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nights, EveryNight,
+                         ::testing::Values(Night{3, true}, Night{5, true}, Night{7, true}, Night{9, true},
+                                           Night{21, true}, Night{3, false}));
+
+}  // namespace
+}  // namespace qm::test
