@@ -9,6 +9,7 @@
 #include <gtest/gtest-spi.h>
 
 #include "support/school_walk.h"
+#include "support/task_player.h"
 
 namespace qm::test {
 namespace {
@@ -17,16 +18,14 @@ using rt::KeyCode;
 
 class NightPlay : public SchoolWalk {
   public:
-    struct Goal {
-        double x, y;
-    };
-    int losses = 0;    // tasks lost, over the night
-    int deaths = 0;    // game overs, each tried again
-    int pianos = 0;    // piano games won
-    int grabs = 0;     // times a monster held him
-    int breaks = 0;    // walks broken off by a monster
-    int lastPick = 0;  // the pad or bait the avatar stepped on last
-    bool held[4] = {};
+    using Goal = TaskPlayer::Goal;
+    int losses = 0;  // tasks lost, over the night
+    int deaths = 0;  // game overs, each tried again
+    int pianos = 0;  // piano games won
+    int grabs = 0;   // times a monster held him
+    int breaks = 0;  // walks broken off by a monster
+    // The task screens' player, stepping aside from viruses when the cheat is off.
+    TaskPlayer bot{g(), rt(), [this](int n) { frames(n); }};
 
     rt::Clip& screen() { return g().root->clipAt("pc.pc"); }
     rt::DisplayObject& avatar() { return screen().child("char"); }
@@ -64,6 +63,7 @@ class NightPlay : public SchoolWalk {
         }
     }
     NightPlay() {
+        bot.avoid = [this](double ax, double ay) { return dodgeVirus(ax, ay); };
         watch = [this] {
             struggle();
             if (!cheat && !busy)
@@ -196,28 +196,6 @@ class NightPlay : public SchoolWalk {
         return g().night.pcgamestart == 2;
     }
 
-    void hold(int k, KeyCode key, bool down) {
-        if (held[k] == down)
-            return;
-        held[k] = down;
-        down ? rt().keyDown(key) : rt().keyUp(key);
-    }
-    void letGo() {
-        hold(0, KeyCode::right, false), hold(1, KeyCode::left, false);
-        hold(2, KeyCode::up, false), hold(3, KeyCode::down, false);
-    }
-    // One frame toward a goal: walk to its x, hop while it is above, drop while it is below.
-    void steer(std::optional<Goal> goal) {
-        double ax = avatar().x(), ay = avatar().y();
-        if (auto away = dodgeVirus(ax, ay))
-            goal = away;
-        hold(0, KeyCode::right, goal && goal->x > ax + 6);
-        hold(1, KeyCode::left, goal && goal->x < ax - 6);
-        hold(2, KeyCode::up, goal && ay - goal->y > 40);
-        bool below = goal && goal->y - ay > 40 && std::abs(goal->x - ax) < 60;
-        hold(3, KeyCode::down, below && g().stage.candrop == 2);
-        frames(1);
-    }
     // A virus about to come down (or up) on the avatar: a step aside, away from it.
     std::optional<Goal> dodgeVirus(double ax, double ay) {
         if (cheat || g().night.tutorialx != 1)
@@ -233,107 +211,13 @@ class NightPlay : public SchoolWalk {
         }
         return std::nullopt;
     }
-    bool touching(const char* stem, int k) {
-        return avatar().child("hitbox").hitTestObject(piece(stem, k).child("hitbox"));
-    }
-
-    std::optional<Goal> fruitGoal() {
-        std::optional<Goal> best;
-        const bool rising = task() == 3;
-        for (int k = 1; k <= 10; ++k) {
-            if (g().mini.fruitx[k] != 2)
-                continue;
-            rt::Clip& f = piece("fruit", k);
-            double urgency = rising ? -f.y() : f.y();
-            if (!best || urgency > (rising ? -best->y : best->y))
-                best = Goal{f.x(), f.y()};
-        }
-        if (best)
-            best->y = avatar().y();
-        return best;
-    }
-    std::optional<Goal> binaryGoal() {
-        auto& m = g().mini;
-        if (m.zeroon != 2)
-            return std::nullopt;
-        const std::string& wanted = m.zero[m.hitzerocheck + 1];
-        for (int k = 1; k <= 4; ++k) {
-            if (g().tables.zeroarray[static_cast<std::size_t>(k - 1)] != wanted)
-                continue;
-            rt::Clip& b = piece("but", k);
-            if (m.stopzero[k] == 2)
-                return Goal{b.x() + (b.x() > 0 ? -70 : 70), avatar().y()};
-            return Goal{b.x(), b.y()};
-        }
-        return std::nullopt;
-    }
-    std::optional<Goal> ufoGoal() {
-        auto& m = g().mini;
-        rt::Clip& ufo = screen().clip("ufox");
-        int best = 0;
-        double bestMiss = 1e9;
-        for (int k = 1; k <= 5; ++k) {
-            rt::Clip& pad = piece("rocketbt", k);
-            if (m.rockety[k] != 500 || k == lastPick)
-                continue;
-            double flight = std::abs(pad.y() - ufo.y()) / 8 + std::abs(pad.x() - avatar().x()) / 4.5;
-            double at = ufo.x() + (m.ufodir == 2 ? 1 : -1) * m.fruitspeed * flight;
-            if (std::abs(at - pad.x()) < bestMiss)
-                bestMiss = std::abs(at - pad.x()), best = k;
-        }
-        if (best == 0)
-            return std::nullopt;
-        if (m.stopzero[best] == 2 || touching("rocketbt", best))
-            lastPick = best;
-        return Goal{piece("rocketbt", best).x(), piece("rocketbt", best).y()};
-    }
-    std::optional<Goal> starGoal() {
-        std::optional<Goal> best;
-        for (int k = 1; k <= 10; ++k) {
-            if (g().mini.staron[k] == 0)
-                continue;
-            rt::Clip& s = piece("star", k);
-            if (!best || std::abs(s.x() - avatar().x()) < std::abs(best->x - avatar().x()))
-                best = Goal{s.x(), s.y() + 30};
-        }
-        return best;
-    }
-    std::optional<Goal> fishGoal() {
-        auto& m = g().mini;
-        if (task() == 15 && avatar().y() > -100)
-            return Goal{0, -150};
-        for (int step = 1; step <= 3; ++step) {
-            int k = (lastPick + step - 1) % 3 + 1;
-            if (m.baity[k] != -300)
-                continue;
-            if (touching("baitx", k))
-                lastPick = k;
-            return Goal{piece("baitx", k).x(), piece("baitx", k).y()};
-        }
-        return std::nullopt;
-    }
-    std::optional<Goal> goal() {
-        switch ((task() - 1) / 3) {
-            case 0:
-                return fruitGoal();
-            case 1:
-                return binaryGoal();
-            case 2:
-                return ufoGoal();
-            case 3:
-                return starGoal();
-            default:
-                return fishGoal();
-        }
-    }
-
     // Plays the running task while the window is open, until it is won, lost or the window is closed.
     void playTask() {
         const int done = g().night.tcom;
-        lastPick = 0;
+        bot.newTask();
         while (g().night.tcom == done && g().night.pcgamestart == 2 && g().stage.openpc == 3)
-            steer(goal());
-        letGo();
+            bot.steer(bot.goal());
+        bot.letGo();
         if (g().night.tcom == done && g().night.pcgamestart != 2) {
             ++losses;
             frames(60);
@@ -481,7 +365,7 @@ class NightPlay : public SchoolWalk {
     bool cleared() { return g().home.winner == 2; }
     // The game-over screen's Try again: the night is entered again past its opening.
     bool tryAgain() {
-        letGo();
+        bot.letGo();
         run("until gameoveropen.frame 101 900\npress gameoveropen.tryagainbt\nframes 150\nuntil mapx 5 900\n");
         for (int i = 0; i < 400 && !(g().stage.startstage == 2 && free()); ++i)
             frames(10);

@@ -28,9 +28,22 @@ class TaskPlayer {
         held[k] = down;
         down ? rt.keyDown(key) : rt.keyUp(key);
     }
+    // Where the player would rather be, when something is about to reach the avatar: a step aside.
+    std::function<std::optional<Goal>(double ax, double ay)> avoid;
+
+    void letGo() {
+        hold(0, KeyCode::right, false), hold(1, KeyCode::left, false);
+        hold(2, KeyCode::up, false), hold(3, KeyCode::down, false);
+    }
+    void newTask() { lastPick = 0; }
+
     // One frame of play towards a goal: walk to its x, hop while it is above, drop while it is below.
     void steer(std::optional<Goal> goal) {
         double ax = avatar().x(), ay = avatar().y();
+        if (avoid) {
+            if (auto away = avoid(ax, ay))
+                goal = away;
+        }
         bool right = goal && goal->x > ax + 6, left = goal && goal->x < ax - 6;
         hold(0, KeyCode::right, right);
         hold(1, KeyCode::left, left);
