@@ -17,6 +17,10 @@ void introMonster2(Game& g);
 
 void endloop_start(Game& g);           // the Endless Loop begins
 void seeker_start(Game& g);            // arms the Seeker chase
+void yuni_start(Game& g);              // the Seeker dream's opening: Rava and Vizo come running
+void soul_start(Game& g);              // arms the Soul Dream: souls placed, nightmares asleep
+void smiler_set(Game& g);              // The Endrooms EX: the smiler idle, out of sight
+void lastchase(Game& g);               // The Endrooms: the chaser sprints from behind
 void nullevent(Game& g);               // per frame: NULL's darkness closes in on the Night 1 tutorial
 void monster_set(Game& g);             // sets up the stage's monster slots, held until the start
 void monster_ai(Game& g);              // per frame: the slot-1 chaser, Denki or the chaser of The Endrooms

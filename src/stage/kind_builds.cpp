@@ -115,6 +115,14 @@ void buildKind(Game& g) {
         buildIntro2(g);
     else if (kind == "school")
         buildNight(g);
+    else if (kind == "seeker")
+        buildSeeker(g);
+    else if (kind == "soul")
+        buildSoul(g);
+    else if (kind == "endroom")
+        buildEndroom(g);
+    else if (kind == "endloop")
+        buildEndloop(g);
 }
 
 }  // namespace qm::game

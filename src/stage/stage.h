@@ -31,6 +31,10 @@ void bindLayout(Game& g);  // binds the layout clip's kind frames: publish the s
 void changemap(Game& g);
 void buildKind(Game& g);      // the branch of the current stage kind
 void buildNight(Game& g);     // the night stage's branch
+void buildSeeker(Game& g);    // the Seeker dream's branch, stages 2 and 12
+void buildSoul(Game& g);      // the Soul Dream's branch, stages 4 and 13
+void buildEndroom(Game& g);   // The Endrooms' branch, stages 16 and 17
+void buildEndloop(Game& g);   // the Endless Loop's branch, stages 18 and 19
 void goextra(Game& g);        // uses the touched extra
 void gonote(Game& g);         // reads the touched note
 void gobdoor(Game& g);        // opens the touched bathroom door

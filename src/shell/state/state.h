@@ -5,6 +5,8 @@
 #include "shell/state/bosses.h"
 #include "shell/state/chasers.h"
 #include "shell/state/computer.h"
+#include "shell/state/endloop.h"
+#include "shell/state/endrooms.h"
 #include "shell/state/hazards.h"
 #include "shell/state/home.h"
 #include "shell/state/minigames.h"
@@ -12,7 +14,9 @@
 #include "shell/state/night.h"
 #include "shell/state/pc.h"
 #include "shell/state/scene.h"
+#include "shell/state/seeker.h"
 #include "shell/state/shell.h"
+#include "shell/state/soul.h"
 #include "shell/state/stage.h"
 #include "shell/state/story.h"
 #include "shell/state/tutorial.h"
@@ -36,6 +40,10 @@ struct State {
     ChaserState chase;
     HazardState haz;
     MinigameState mini;
+    SeekerState seek;
+    SoulState soul;
+    EndroomState endrooms;
+    LoopState loop;
 };
 
 }  // namespace qm::state

@@ -52,5 +52,10 @@ struct Scene {
 
 // The Night 1 lesson's scenes, 2 to 8.
 const std::vector<const Scene*>& tutorialScenes();
+// The dreams' scenes, each table in its own file.
+const std::vector<const Scene*>& seekerScenes();
+const std::vector<const Scene*>& soulScenes();
+const std::vector<const Scene*>& endroomScenes();
+const std::vector<const Scene*>& endloopScenes();
 
 }  // namespace qm::game::stageacts

@@ -329,8 +329,14 @@ void talkcheck(Game& g) {
     if (g.story.part == 1)
         chatBox(g, "start");
     const std::string& kind = g.stage.dropstage;
-    if (kind == "school") {
-        if (const Scene* entry = find(schoolTable(), g.home.storypick))
+    const std::vector<const Scene*>* table = kind == "school"    ? &schoolTable()
+                                             : kind == "seeker"  ? &seekerScenes()
+                                             : kind == "soul"    ? &soulScenes()
+                                             : kind == "endroom" ? &endroomScenes()
+                                             : kind == "endloop" ? &endloopScenes()
+                                                                 : nullptr;
+    if (table) {
+        if (const Scene* entry = find(*table, g.home.storypick))
             stage(g, *entry);
     } else if (kind == "moka" || kind == "rabi") {
         alanheadgox(g);
