@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <set>
 
 #include <gtest/gtest-spi.h>
 
@@ -212,12 +213,15 @@ class NightPlay : public SchoolWalk {
         return std::nullopt;
     }
     // Plays the running task while the window is open, until it is won, lost or the window is closed.
+    std::set<int> won;  // the task numbers won in the window
     void playTask() {
-        const int done = g().night.tcom;
+        const int done = g().night.tcom, number = task();
         bot.newTask();
         while (g().night.tcom == done && g().night.pcgamestart == 2 && g().stage.openpc == 3)
             bot.steer(bot.goal());
         bot.letGo();
+        if (g().night.tcom != done)
+            won.insert(number);
         if (g().night.tcom == done && g().night.pcgamestart != 2) {
             ++losses;
             frames(60);
@@ -313,6 +317,54 @@ class NightPlay : public SchoolWalk {
         return g().chase.puppetset == 1 || (ADD_FAILURE() << "the piano is not won: " << where(), false);
     }
 
+    // What the security camera can push back: Denki at the window or coming in, a silent music box while the
+    // puppet is still calm, the crasher's door part open.
+    int cameras = 0;  // times the camera was used
+    bool cameraWanted() {
+        const auto& c = g().chase;
+        const auto& m = g().monsters;
+        return g().night.poweron == 2 &&
+               (g().night.monwindow >= 2 || (g().watch.puppetmusic < 1 && c.puppetset <= 3) ||
+                (m.crasherset >= 2 && m.crasherset <= 6));
+    }
+    // At the console in his room: the camera opened by the key, each page that needs it turned to and its
+    // noise pressed, then closed again by its button.
+    bool useCamera() {
+        if (!recover() || !walk([&] { return go(1) && walkTo(bg("cam").x()); }))
+            return false;
+        if (offered() != Code::camera)
+            return (ADD_FAILURE() << "the camera is not offered: " << where(), false);
+        act();
+        for (int i = 0; i < 120 && g().stage.opencam != 3; ++i)
+            tick();
+        if (g().stage.opencam != 3)
+            return (ADD_FAILURE() << "the camera does not open: " << where(), false);
+        ++cameras;
+        const auto& c = g().chase;
+        const auto& m = g().monsters;
+        const bool pages[] = {g().night.monwindow >= 2, g().watch.puppetmusic < 1 && c.puppetset <= 3,
+                              m.crasherset >= 2 && m.crasherset <= 6};
+        for (int page = 1; page <= 3 && g().stage.opencam == 3; ++page) {
+            if (!pages[page - 1])
+                continue;
+            if (g().night.campage != page)
+                run("press cam.cambt" + std::to_string(page) + "\n");
+            frames(8);
+            // The crasher's door needs one shock per step it has opened.
+            for (int k = 0; k < 6 && g().stage.opencam == 3; ++k) {
+                run("press cam.soundbt\n");
+                frames(6);
+                if (page != 3 || m.crasherset < 2)
+                    break;
+            }
+        }
+        if (g().stage.opencam == 3)
+            run("press cam.closebt\n");
+        for (int i = 0; i < 60 && g().stage.opencam != 1; ++i)
+            tick();
+        return g().stage.opencam == 1 || (ADD_FAILURE() << "the camera does not close: " << where(), false);
+    }
+
     // Hurt, he drinks from the heal cup in his room while it has some left.
     bool healIfHurt() {
         auto& s = g().stage;
@@ -341,7 +393,7 @@ class NightPlay : public SchoolWalk {
                 continue;
             }
             if (g().stage.openpc != 3) {
-                if ((pianoArmed() && !playPiano()) || !healIfHurt())
+                if ((pianoArmed() && !playPiano()) || !healIfHurt() || (!cheat && cameraWanted() && !useCamera()))
                     return false;
                 if (!openComputer())
                     continue;
@@ -373,8 +425,9 @@ class NightPlay : public SchoolWalk {
     }
 };
 
-// Each night with the invincible cheat on, and Night 2 without it, where he hides from the hunters, plays the
-// piano when the music box runs down, kicks the big locker's seals back and dodges the viruses.
+// Each night with the invincible cheat on, and Night 2 without it, where he hides from the hunters, watches the
+// camera and pushes back what it shows, plays the piano when the music box runs down, kicks the big locker's
+// seals back and dodges the viruses.
 struct Night {
     int stage;
     bool cheat;
@@ -389,11 +442,56 @@ TEST_P(EveryNight, IsPlayedToSixInTheMorning) {
     ASSERT_TRUE(p.toSixAm());
     EXPECT_GE(p.g().night.min, 360);
     EXPECT_GE(p.g().stage.hp, 1);
+    std::cout << "night " << p.nightNumber << ": " << p.g().night.tcom << " tasks, " << p.losses << " lost, " << p.deaths
+              << " game overs, " << p.cameras << " cameras, " << p.pianos << " pianos, " << p.hides << " hides, "
+              << p.grabs << " grabs, frame " << p.rt().frameCount() << ", won";
+    for (int t : p.won)
+        std::cout << " " << t;
+    std::cout << "\n";
+    if (!p.cheat) {
+        EXPECT_GE(p.cameras, 1) << "a night without the cheat is played with the camera";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Nights, EveryNight,
                          ::testing::Values(Night{3, true}, Night{5, true}, Night{7, true}, Night{9, true},
                                            Night{21, true}, Night{3, false}));
+
+// Each of the fifteen task screens, handed to the computer in place of the night's next task, is won in the
+// real window: opened at the desk by the key, begun by its button, played by the keys. In both languages.
+struct Screen {
+    int task;
+    int lang;
+};
+class EveryTaskScreen : public ::testing::TestWithParam<Screen> {};
+
+TEST_P(EveryTaskScreen, IsWonInTheWindow) {
+    NightPlay p;
+    ASSERT_TRUE(p.enter(5));
+    p.run("set lang " + std::to_string(GetParam().lang) + "\nset task " + std::to_string(GetParam().task) + "\n");
+    // A lost task is listed again when the window next opens: tried again, as a player would.
+    int opened = 0;
+    for (int attempt = 0; attempt < 8 && p.won.empty(); ++attempt) {
+        if (!p.openComputer() || !p.begin()) {  // the window may still be closing from the lost try
+            p.frames(30);
+            continue;
+        }
+        ++opened;
+        p.frames(20);
+        if (opened == 1)
+            p.look("task" + std::to_string(GetParam().task) + (GetParam().lang == 2 ? "-ja" : "-en"));
+        p.playTask();
+    }
+    EXPECT_EQ(p.won, std::set<int>{GetParam().task}) << p.losses << " lost: " << p.where();
+}
+
+std::vector<Screen> everyScreen() {
+    std::vector<Screen> all;
+    for (int t = 1; t <= 15; ++t)
+        all.push_back({t, t % 2 ? 1 : 2});
+    return all;
+}
+INSTANTIATE_TEST_SUITE_P(Tasks, EveryTaskScreen, ::testing::ValuesIn(everyScreen()));
 
 }  // namespace
 }  // namespace qm::test
