@@ -66,12 +66,36 @@ class NightPlay : public SchoolWalk {
     NightPlay() {
         bot.avoid = [this](double ax, double ay) { return dodgeVirus(ax, ay); };
         watch = [this] {
+            lookAtMonsters();
             struggle();
             if (!cheat && !busy)
                 dodge();
         };
     }
     void tick() { frames(1); }
+
+    // With QM_WALK_SHOTS set, a picture of each monster the first time it stands in view, out of its rest
+    // frame; the big locker's hand once it reaches out.
+    std::set<std::string> seen;
+    void lookAtMonsters() {
+        if (!std::getenv("QM_WALK_SHOTS"))
+            return;
+        rt::DisplayObject& world = g().root->at("bg");
+        for (const char* name : {"moon", "puppet", "crasher", "sludge", "cryken", "monster1", "biglocker.handx"}) {
+            auto* o = world.findPath(name);
+            if (!o || !o->visible() || seen.count(name))
+                continue;
+            const double sx = world.x() + o->x(), sy = world.y() + o->y();
+            const bool moving = o->kind() != rt::DisplayObject::Kind::clip ||
+                                static_cast<rt::Clip*>(o)->currentFrame() > 1;
+            if (sx > 60 && sx < 900 && sy > 100 && sy < 560 && moving) {
+                seen.insert(name);
+                // At once, not after look's settling frames: this runs in the middle of a walk.
+                run("shot " + std::string(std::getenv("QM_WALK_SHOTS")) + "/monster-" + name + "-n" +
+                    std::to_string(nightNumber) + ".png\n");
+            }
+        }
+    }
 
     bool cheat = true;  // the invincible cheat is on: nothing need be dodged
     bool busy = false;  // a dodge is under way
