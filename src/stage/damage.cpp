@@ -92,6 +92,14 @@ void gethurt(Game& g) {
             s.alanface = 2;
             changeface(g);
         } else if (s.stagepick >= 1) {
+            // The computer and the camera go away whatever they were doing: opening, showing a reward or
+            // reading a CD. Before the freeze below, which their closing would undo.
+            if (s.openpc >= 2) {
+                g.night.cdtimer = 0;
+                closepc(g);
+            }
+            if (s.opencam >= 2)
+                closecam(g);
             hurt.gotoAndPlay("quit");
             g.shell.stopall = 2;
             scare(g, "gameover");

@@ -86,8 +86,8 @@ class NightPlay : public SchoolWalk {
             if (!o || !o->visible() || seen.count(name))
                 continue;
             const double sx = world.x() + o->x(), sy = world.y() + o->y();
-            const bool moving = o->kind() != rt::DisplayObject::Kind::clip ||
-                                static_cast<rt::Clip*>(o)->currentFrame() > 1;
+            const bool moving =
+                o->kind() != rt::DisplayObject::Kind::clip || static_cast<rt::Clip*>(o)->currentFrame() > 1;
             if (sx > 60 && sx < 900 && sy > 100 && sy < 560 && moving) {
                 seen.insert(name);
                 // At once, not after look's settling frames: this runs in the middle of a walk.
@@ -347,9 +347,8 @@ class NightPlay : public SchoolWalk {
     bool cameraWanted() {
         const auto& c = g().chase;
         const auto& m = g().monsters;
-        return g().night.poweron == 2 &&
-               (g().night.monwindow >= 2 || (g().watch.puppetmusic < 1 && c.puppetset <= 3) ||
-                (m.crasherset >= 2 && m.crasherset <= 6));
+        return g().night.poweron == 2 && (g().night.monwindow >= 2 || (g().watch.puppetmusic < 1 && c.puppetset <= 3) ||
+                                          (m.crasherset >= 2 && m.crasherset <= 6));
     }
     // At the console in his room: the camera opened by the key, each page that needs it turned to and its
     // noise pressed, then closed again by its button.
@@ -466,9 +465,9 @@ TEST_P(EveryNight, IsPlayedToSixInTheMorning) {
     ASSERT_TRUE(p.toSixAm());
     EXPECT_GE(p.g().night.min, 360);
     EXPECT_GE(p.g().stage.hp, 1);
-    std::cout << "night " << p.nightNumber << ": " << p.g().night.tcom << " tasks, " << p.losses << " lost, " << p.deaths
-              << " game overs, " << p.cameras << " cameras, " << p.pianos << " pianos, " << p.hides << " hides, "
-              << p.grabs << " grabs, frame " << p.rt().frameCount() << ", won";
+    std::cout << "night " << p.nightNumber << ": " << p.g().night.tcom << " tasks, " << p.losses << " lost, "
+              << p.deaths << " game overs, " << p.cameras << " cameras, " << p.pianos << " pianos, " << p.hides
+              << " hides, " << p.grabs << " grabs, frame " << p.rt().frameCount() << ", won";
     for (int t : p.won)
         std::cout << " " << t;
     std::cout << "\n";
