@@ -106,8 +106,12 @@ TEST_F(TutorialTest, TheDarknessDrawsCloserInBeats) {
 
 TEST_F(TutorialTest, ThePhotoCountdownRunsWhilePausedAndStopsItself) {
     lessonAt(8);
-    if (!g().findClip("pc") || !g().root->findPath("pc.pc.outtask.photo"))
-        GTEST_SKIP() << "the computer's window is not on the stage screen";
+    g().night.poweron = 2;  // the lights are back on by this step
+    game::gopc(g());        // the window's content is made as it opens
+    ASSERT_GE(until([&] { return g().stage.openpc == 3; }, 120), 0)
+        << "openpc " << g().stage.openpc << " window frame " << g().root->clipAt("pc").currentFrame() << " pause "
+        << g().shell.pause << " storypick " << g().home.storypick;
+    ASSERT_NE(g().root->findPath("pc.pc.outtask"), nullptr);
     g().tut.tuttimer = 90;
     game::Game* gp = &g();
     rt->addFrameHandler("tutorialpcevent", [gp] { game::tutorialpcevent(*gp); });
