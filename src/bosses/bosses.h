@@ -5,10 +5,13 @@ namespace qm::game {
 
 class Game;
 
-void throwtali(Game& g);   // throws the talisman of light
-void talibegin(Game& g);   // drops the first talisman at the player
-void startmoka(Game& g);   // the Zado fight begins
-void rabi_start(Game& g);  // the Vizo fight begins
-void null_start(Game& g);  // the NULL fight begins
+void throwtali(Game& g);       // throws the talisman of light
+void talibegin(Game& g);       // drops the first talisman at the player
+void lighttalievent(Game& g);  // per frame: the talisman waits, drops, falls, is picked up and carried
+void talimini(Game& g);        // per frame: the compass arrow goes once the talisman is near
+void throwtalievent(Game& g);  // per frame: a thrown talisman flies to its outcome
+void startmoka(Game& g);       // the Zado fight begins
+void rabi_start(Game& g);      // the Vizo fight begins
+void null_start(Game& g);      // the NULL fight begins
 
 }  // namespace qm::game
