@@ -123,6 +123,12 @@ void buildKind(Game& g) {
         buildEndroom(g);
     else if (kind == "endloop")
         buildEndloop(g);
+    else if (kind == "moka")
+        buildMoka(g);
+    else if (kind == "rabi")
+        buildRabi(g);
+    else if (kind == "null")
+        buildNull(g);
 }
 
 }  // namespace qm::game

@@ -35,6 +35,9 @@ void buildSeeker(Game& g);    // the Seeker dream's branch, stages 2 and 12
 void buildSoul(Game& g);      // the Soul Dream's branch, stages 4 and 13
 void buildEndroom(Game& g);   // The Endrooms' branch, stages 16 and 17
 void buildEndloop(Game& g);   // the Endless Loop's branch, stages 18 and 19
+void buildMoka(Game& g);      // the Zado fight's branch, stages 6 and 14
+void buildRabi(Game& g);      // the Vizo fight's branch, stages 8 and 15
+void buildNull(Game& g);      // the NULL fight's branch, stages 10 and 20
 void goextra(Game& g);        // uses the touched extra
 void gonote(Game& g);         // reads the touched note
 void gobdoor(Game& g);        // opens the touched bathroom door

@@ -12,6 +12,7 @@
 #include "shell/state/minigames.h"
 #include "shell/state/monsters.h"
 #include "shell/state/night.h"
+#include "shell/state/nullfight.h"
 #include "shell/state/pc.h"
 #include "shell/state/scene.h"
 #include "shell/state/seeker.h"
@@ -20,7 +21,9 @@
 #include "shell/state/stage.h"
 #include "shell/state/story.h"
 #include "shell/state/tutorial.h"
+#include "shell/state/vizo.h"
 #include "shell/state/watch.h"
+#include "shell/state/zado.h"
 
 namespace qm::state {
 
@@ -44,6 +47,9 @@ struct State {
     SoulState soul;
     EndroomState endrooms;
     LoopState loop;
+    ZadoState zado;
+    VizoState vizo;
+    NullFightState nullfight;
 };
 
 }  // namespace qm::state

@@ -57,5 +57,9 @@ const std::vector<const Scene*>& seekerScenes();
 const std::vector<const Scene*>& soulScenes();
 const std::vector<const Scene*>& endroomScenes();
 const std::vector<const Scene*>& endloopScenes();
+// The boss fights' scenes.
+const std::vector<const Scene*>& mokaScenes();
+const std::vector<const Scene*>& rabiScenes();
+const std::vector<const Scene*>& nullScenes();
 
 }  // namespace qm::game::stageacts

@@ -334,13 +334,14 @@ void talkcheck(Game& g) {
                                              : kind == "soul"    ? &soulScenes()
                                              : kind == "endroom" ? &endroomScenes()
                                              : kind == "endloop" ? &endloopScenes()
+                                             : kind == "moka"    ? &mokaScenes()
+                                             : kind == "rabi"    ? &rabiScenes()
+                                             : kind == "null"    ? &nullScenes()
                                                                  : nullptr;
-    if (table) {
-        if (const Scene* entry = find(*table, g.home.storypick))
-            stage(g, *entry);
-    } else if (kind == "moka" || kind == "rabi") {
+    if (const Scene* entry = table ? find(*table, g.home.storypick) : nullptr)
+        stage(g, *entry);
+    if (kind == "moka" || kind == "rabi")
         alanheadgox(g);
-    }
     if (headFollows(g))
         alanheadgox(g);
 }
