@@ -15,14 +15,9 @@ void msgevent(Game& g);
 void introMonster1(Game& g);
 void introMonster2(Game& g);
 
-void endloop_start(Game& g);  // the Endless Loop begins
-void seeker_start(Game& g);   // arms the Seeker chase
-void yuni_start(Game& g);     // the Seeker dream's opening: Rava and Vizo come running
-// Seeker dream: the per-frame steps of Rava's part and of the hunt, and the free spibee's pace behind the
-// player by difficulty and overtake count, px per frame
-void yuni_ai(Game& g);
-void seeker_ai(Game& g);
-int spibeeChaseSpeed(int difficulty, int overtakes);
+void endloop_start(Game& g);           // the Endless Loop begins
+void seeker_start(Game& g);            // arms the Seeker chase
+void yuni_start(Game& g);              // the Seeker dream's opening: Rava and Vizo come running
 void soul_start(Game& g);              // arms the Soul Dream: souls placed, nightmares asleep
 void smiler_set(Game& g);              // The Endrooms EX: the smiler idle, out of sight
 void lastchase(Game& g);               // The Endrooms: the chaser sprints from behind
@@ -78,5 +73,11 @@ void registerCrasher(Game& g);  // the crasher's doors call back
 void registerHazards(Game& g);  // the doors' and the big locker's scripted frames
 // The night's escalation steps, one forced roll each
 void lockerhand_remove(Game& g);  // a hand that is out of the big locker goes back in
+
+// The Seeker dream: the per-frame steps of Rava's part and of the hunt; the free spibee's pace behind the player,
+// px per frame, by difficulty and overtake count.
+void yuni_ai(Game& g);
+void seeker_ai(Game& g);
+int spibeeChaseSpeed(int difficulty, int overtakes);
 
 }  // namespace qm::game
