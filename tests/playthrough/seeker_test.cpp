@@ -182,7 +182,7 @@ class SeekerPlay {
     // while it looks; the spibee is let pass by jumping it from a stand. Ends when the stage is cleared.
     bool hunt(int limit) {
         const rt::KeyCode right = rt::KeyCode('D'), jump = rt::KeyCode('W');
-        bool running = false;
+        bool running = false, sawOpen = false, sawBreak = false, sawJump = false;
         auto setRun = [&](bool on) {
             if (on != running)
                 on ? rt().keyDown(right) : rt().keyUp(right);
@@ -191,6 +191,8 @@ class SeekerPlay {
         for (int i = 0; i < limit; ++i) {
             if (g().home.winner == 2) {
                 setRun(false);
+                frames(12);
+                look("door");
                 return true;
             }
             if (g().stage.hp <= 0) {
@@ -204,6 +206,15 @@ class SeekerPlay {
                 lastShotZone = here;
                 look("zone" + std::to_string(here));
             }
+            const bool open = g().seek.watcheron == Watcher::open;
+            if (open && !sawOpen) {
+                look("eye-open");
+                sawOpen = true;
+            }
+            if (g().seek.spibeepart != 1 && !sawBreak) {
+                look("cage-broken");
+                sawBreak = true;
+            }
             rt::DisplayObject& bee = bg("spibee1");
             const int part = g().seek.spibeepart;
             const double behind = px - bee.x();
@@ -211,6 +222,10 @@ class SeekerPlay {
             const double beeSpeed = game::spibeeChaseSpeed(g().stage.difficulty, g().seek.spibeecount);
             auto& s = g().stage;
             if (beeComing && s.onground && behind < 56 + 5 * beeSpeed) {
+                if (!sawJump) {
+                    look("spibee");
+                    sawJump = true;
+                }
                 setRun(false);
                 if (std::abs(s.xvelocity) < 2) {
                     tap(jump);

@@ -62,7 +62,8 @@ const Scene kArrival{
         {{3}, [](Game& g) { pose(g, "standup"); }},
         {{4},
          [](Game& g) {
-             rava(g).gotoAndPlay("still");
+             rava(g).gotoAndPlay("still");  // the arrival left both standing stopped
+             vizo(g).gotoAndPlay("still");
              ravaFace(g, 14);
          }},
         {{6}, [](Game& g) { ravaFace(g, 42); }},
