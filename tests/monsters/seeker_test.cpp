@@ -216,5 +216,29 @@ TEST_F(SeekerHuntTest, TheCageBreaksPastItsMarkOnlyInPlay) {
     expectNoFaults();
 }
 
+// Rava's pin is picked up from the ground only; then she comes running back to x 599 and the hunt's talk opens.
+TEST_F(SeekerHuntTest, ThePinIsPickedUpOnlyOnTheGround) {
+    enter(2);
+    auto& s = g().stage;
+    g().monsters.yuniphase = 4;
+    bg("cherrypin").setPosition(440, 331);
+    figure().setPosition(440, 402 - 70);
+    s.onground = false;
+    game::yuni_ai(g());
+    EXPECT_EQ(g().monsters.yuniphase, 4) << "a jump through it does nothing";
+    s.onground = true;
+    figure().setPosition(440, 402);
+    game::yuni_ai(g());
+    EXPECT_EQ(g().monsters.yuniphase, 5);
+    EXPECT_FALSE(bg("cherrypin").visible());
+    EXPECT_EQ(g().home.storypick, 16);
+    EXPECT_EQ(bg("npc1").x(), 1200);
+    for (int i = 0; i < 100 && g().monsters.yuniphase == 5; ++i)
+        game::yuni_ai(g());
+    EXPECT_EQ(g().monsters.yuniphase, 6);
+    EXPECT_EQ(bg("npc1").x(), 599);
+    expectNoFaults();
+}
+
 }  // namespace
 }  // namespace qm::test
