@@ -231,7 +231,6 @@ const Scene kTheHunt{
              zoom(g, 2, 300, -55);
              vizo(g).gotoAndPlay("hop");
          }},
-        {{21}, [](Game& g) { vizoFaces(g, true); }},
         {{22}, [](Game& g) { vizo(g).gotoAndPlay("hop"); }},
         {{23},
          [](Game& g) {
@@ -241,6 +240,7 @@ const Scene kTheHunt{
              zoomReset(g);
              pose(g, "still3");
              chatBox(g, "moveup");
+             vizoFaces(g, false);
          }},
         {{24},
          [](Game& g) {
