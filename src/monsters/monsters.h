@@ -74,4 +74,10 @@ void registerHazards(Game& g);  // the doors' and the big locker's scripted fram
 // The night's escalation steps, one forced roll each
 void lockerhand_remove(Game& g);  // a hand that is out of the big locker goes back in
 
+// The Seeker dream: the per-frame steps of Rava's part and of the hunt; the free spibee's pace behind the player,
+// px per frame, by difficulty and overtake count.
+void yuni_ai(Game& g);
+void seeker_ai(Game& g);
+int spibeeChaseSpeed(int difficulty, int overtakes);
+
 }  // namespace qm::game
