@@ -74,4 +74,9 @@ void registerHazards(Game& g);  // the doors' and the big locker's scripted fram
 // The night's escalation steps, one forced roll each
 void lockerhand_remove(Game& g);  // a hand that is out of the big locker goes back in
 
+// The Endless Loop's hall: the judge of the hall just left, the next hall's build, the flying head per frame
+void checkloopwin(Game& g);
+void resetloop(Game& g);
+void flyingheadloop(Game& g);
+
 }  // namespace qm::game
