@@ -128,8 +128,15 @@ class LoopWalk {
                 if (g().stage.onground && gap <= 200) {
                     tap(rt::KeyCode('W'));
                     ++headsJumped;
+                    frames(8);
+                    look("head-jump-" + std::to_string(headsJumped));
                 }
                 continue;
+            }
+            const double walker = in * (bg("yunix").x() - x());
+            if (!shot && code >= 1 && code <= 3 && walker > 0 && walker < 260) {
+                look("walker-" + std::to_string(g().stage.stagepick) + "-" + std::to_string(code));
+                shot = true;
             }
             if (code != 0 && dir == in && in * (x() - lookAt) >= 0) {
                 if (!shot && code < 23)
