@@ -37,6 +37,9 @@ void scenery(Game& g) {
     }
     bg.child("enddoor1").setVisible(false);
     bg.child("enddoor2").setVisible(false);
+    // The signs read in the player's language already behind the opening; each hall sets them again.
+    for (const char* words : {"endhall.words1", "endhall.words2"})
+        bg.clipAt(words).gotoAndStop(g.home.lang);
     g.clip("ui").child("flashlightbt").setVisible(false);
     playerFigure(g).setY(kStartY);
 }
