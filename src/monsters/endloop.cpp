@@ -37,7 +37,9 @@ rt::Clip& hall(Game& g) {
     return g.clip("bg").clip("endhall");
 }
 rt::Clip& prop(Game& g, int k) {
-    return hall(g).clip("mon" + std::to_string(k));
+    std::string name = "mon";
+    name += std::to_string(k);
+    return hall(g).clip(name);
 }
 rt::Clip& walker(Game& g) {
     return g.clip("bg").clip("yunix");
