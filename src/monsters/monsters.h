@@ -80,4 +80,9 @@ void yuni_ai(Game& g);
 void seeker_ai(Game& g);
 int spibeeChaseSpeed(int difficulty, int overtakes);
 
+// The Endless Loop's hall: the judge of the hall just left, the next hall's build, the flying head per frame
+void checkloopwin(Game& g);
+void resetloop(Game& g);
+void flyingheadloop(Game& g);
+
 }  // namespace qm::game

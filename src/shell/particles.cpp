@@ -119,8 +119,16 @@ void addParticles(Game& g) {
         orderLayers(g, {"bgend", "bgback", "bgmid", "bgnomove", "bg"});
     }
     Game* gp = &g;
+    // The Endless Loop's set is added with the flag left at 1 so that the camera leaves it fixed on the screen;
+    // the teardown and the quality step-down, which go by the flag, do not see it, so it releases itself once
+    // the stage screen is left or the quality drops.
+    const bool fixedOnScreen = kind == "endloop" && g.shell.mapx == state::Screen::stage;
     // Particles drift on while the game is paused.
-    g.rt.addFrameHandler(kHandler, [gp] {
+    g.rt.addFrameHandler(kHandler, [gp, fixedOnScreen] {
+        if (fixedOnScreen && (gp->shell.mapx != state::Screen::stage || gp->shell.lag < 2)) {
+            removeParticles(*gp);
+            return;
+        }
         for (auto& p : gp->particleVect)
             updateParticle(*gp, p);
     });

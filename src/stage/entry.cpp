@@ -75,6 +75,10 @@ void joinmapfirst(Game& g) {
 
     g.computer.folderpage = 1;
 
+    // The Endless Loop's hall starts over on every entry.
+    auto& l = g.loop;
+    l.rngchance = 0, l.anomaly = 1, l.ahallway = 0, l.startside = 1, l.endside = 2, l.yunispeed = 4, l.cdrnd = 1;
+
     for (int k = 1; k <= 34; ++k)
         g.monsters.lighttimer[k] = g.rt.randomInt(5, 9);
 
