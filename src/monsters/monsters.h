@@ -55,6 +55,7 @@ void closeeyes(Game& g);        // Zado's room: the wall eyes close
 void eyesevent(Game& g);        // per frame: the wall eyes watch
 void fixlights(Game& g);        // the room's lights to their current state
 void smiler_check(Game& g);     // The Endrooms EX: the smiler's room
+void smiler_ai(Game& g);        // per frame: the smiler of The Endrooms EX flies at Vuve
 void tpmonster(Game& g);        // The Endrooms: the chaser of slot 1 moves ahead to a door
 void checklastsprint(Game& g);  // The Endrooms: the last sprint's watch
 void bathmontimerx(Game& g);    // per frame: the bath monster lets the sludge out
