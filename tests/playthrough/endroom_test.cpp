@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <iostream>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -56,10 +55,9 @@ Span spanOf(int room) {
 
 class EndroomWalk {
   public:
-    static drive::DriverOptions opts() { drive::DriverOptions o; if (const char* e = std::getenv("QM_SEED")) o.seed = std::stoull(e); return o; }
-    std::unique_ptr<drive::Driver> d = openDriver(opts());
-    int hits = 0;      // times he was caught on the way
-    int hidings = 0;   // times he hid from something
+    std::unique_ptr<drive::Driver> d = openDriver();
+    int hits = 0;     // times he was caught on the way
+    int hidings = 0;  // times he hid from something
     bool sprinting = false;
 
     EndroomWalk() = default;
@@ -91,9 +89,9 @@ class EndroomWalk {
         auto& s = g().stage;
         std::ostringstream o;
         o << "stage " << s.stagepick << ", room " << s.qmap << " at (" << x() << ", " << y() << "), frame "
-          << rt().frameCount() << ", actionshow " << static_cast<int>(s.actionshow) << ", stopall "
-          << g().shell.stopall << ", hp " << s.hp << ", tenant (" << chaser().x() << ", " << chaser().y()
-          << ") state " << g().monsters.monsteraggro[1] << " door " << g().chase.monsterjoinroom[1] << ", smiler "
+          << rt().frameCount() << ", actionshow " << static_cast<int>(s.actionshow) << ", stopall " << g().shell.stopall
+          << ", hp " << s.hp << ", tenant (" << chaser().x() << ", " << chaser().y() << ") state "
+          << g().monsters.monsteraggro[1] << " door " << g().chase.monsterjoinroom[1] << ", smiler "
           << g().monsters.monsteraggro[2] << ", hits " << hits << ", hidings " << hidings;
         return o.str();
     }
@@ -111,10 +109,8 @@ class EndroomWalk {
         for (int i = 0; i < n; ++i) {
             int hp = g().stage.hp;
             d->frames(1);
-            if (g().stage.hp < hp) {
+            if (g().stage.hp < hp)
                 ++hits;
-                std::cerr << "TMPHIT " << where() << " smiler at " << bg("smiler").x() << "," << bg("smiler").y() << " jumpscare " << g().stage.jumpscare << "\n";
-            }
         }
     }
 
@@ -361,8 +357,8 @@ class EndroomWalk {
         for (int i = 0; i < 60 && (s.walktimer > 0 || !free()); ++i)
             frames(1);
         if (s.qp != to || room() != roomOfDoor(to)) {
-            ADD_FAILURE() << "door " << n << " does not lead to door " << to << " in room " << roomOfDoor(to)
-                          << ": " << where();
+            ADD_FAILURE() << "door " << n << " does not lead to door " << to << " in room " << roomOfDoor(to) << ": "
+                          << where();
             return false;
         }
         if (depth == 0)
@@ -461,7 +457,6 @@ TEST(EndroomPlaythrough, TheEndroomsAreWalkedRoomByRoomAndTheLastSprintIsWon) {
     ASSERT_TRUE(p.playThrough(true)) << p.where();
     for (int id : {18, 19, 20})
         EXPECT_EQ(p.g().home.sn[id], 2) << "note " << id;
-    std::cerr << "TMP " << p.where() << "\n";
     expectCleared(p, 16);
 }
 
@@ -472,7 +467,6 @@ TEST(EndroomPlaythrough, TheEndroomsExArePlayedByLanternPastTheSmiler) {
     EXPECT_EQ(p.g().root->clipAt("bg.endroombg").currentFrame(), 2);
     p.look("room1");
     ASSERT_TRUE(p.playThrough(false)) << p.where();
-    std::cerr << "TMP " << p.where() << "\n";
     expectCleared(p, 17);
 }
 
