@@ -97,11 +97,14 @@ class EndroomWalk {
     }
 
     void look(const std::string& name) {
-        const char* dir = std::getenv("QM_WALK_SHOTS");
-        if (!dir)
+        if (!std::getenv("QM_WALK_SHOTS"))
             return;
         frames(12);
-        run("shot " + std::string(dir) + "/s" + std::to_string(g().stage.stagepick) + "-" + name + ".png\n");
+        shot(name);
+    }
+    void shot(const std::string& name) {
+        if (const char* dir = std::getenv("QM_WALK_SHOTS"))
+            run("shot " + std::string(dir) + "/s" + std::to_string(g().stage.stagepick) + "-" + name + ".png\n");
     }
 
     // One frame at a time, counting the hits he takes.
@@ -393,12 +396,14 @@ class EndroomWalk {
         rt().keyDown(rt::KeyCode('D'));
         bool started = false;
         double gapAtStart = 0;
-        for (int i = 0; i < 900 && g().home.winner != 2; ++i) {
+        for (int i = 0, since = 0; i < 900 && g().home.winner != 2; ++i) {
             frames(1);
             if (!started && g().monsters.monsteraggro[1] == 2 && !rt().hasFrameHandler("checklastsprint")) {
                 started = true;
                 gapAtStart = x() - chaser().x();
             }
+            if (started && ++since == 380)
+                shot("sprint");
         }
         rt().keyUp(rt::KeyCode('D'));
         EXPECT_TRUE(started) << "the sprint never begins: " << where();
