@@ -178,4 +178,12 @@ void smiler_ai(Game& g) {
     }
 }
 
+// The recesses of the EX form are tiled in the dark's red: each time a spot rests again its pillar shows
+// the form's face.
+void bindEndrooms(Game& g) {
+    Game* gp = &g;
+    g.rt.bindScript("bkroomhide_921", 1,
+                    [gp](rt::Clip& spot) { spot.clip("pillar").gotoAndStop(gp->stage.stagepick == 16 ? 1 : 2); });
+}
+
 }  // namespace qm::game

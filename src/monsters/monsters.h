@@ -28,6 +28,7 @@ void resetmonsters(Game& g);           // stage entry: the slots out of any chas
 void chaserleaves(Game& g, int slot);  // the slot's monster stops chasing and takes its static along
 void chasersleave(Game& g);            // the same for every slot, when the night's monsters are cleared away
 void registerChasers(Game& g);         // the moon's and the puppet's scripted frames
+void bindEndrooms(Game& g);            // the Endrooms' recesses: their pillar by the form
 
 // Chase effects
 void staticon(Game& g);       // a chase starts: the static comes up, once for any number of chasers

@@ -247,6 +247,7 @@ TEST_F(EndroomTest, TheStoryFormHasNoSmilerAndTheExFormIsDark) {
     EXPECT_FALSE(smiler().visible());
     EXPECT_EQ(bgClip("endroombg").currentFrame(), 1);
     EXPECT_EQ(bgClip("lastdoor.lastdoor").currentFrame(), 1);
+    EXPECT_EQ(bgClip("hide1.pillar").currentFrame(), 1) << "the recesses papered yellow";
     g().stage.qmap = 3;
     game::checkbgwidth(g());
     EXPECT_FALSE(rt->hasFrameHandler("smiler_ai"));
@@ -255,6 +256,7 @@ TEST_F(EndroomTest, TheStoryFormHasNoSmilerAndTheExFormIsDark) {
     EXPECT_EQ(bgClip("endroombg").currentFrame(), 2);
     EXPECT_EQ(g().clip("fadefg").currentFrame(), 6);
     EXPECT_TRUE(g().root->at("ui.flashlightbt").visible());
+    EXPECT_EQ(bgClip("hide1.pillar").currentFrame(), 2) << "and tiled red in the dark";
     intoTheLastRoom();
     EXPECT_EQ(bgClip("lastdoor.lastdoor").currentFrame(), 2) << "the last door in the dark's paint";
 }
