@@ -261,7 +261,7 @@ class EndroomWalk {
         const double threatX = chaser().x();
         int best = 0;
         double bestDist = 1e9;
-        for (int n = 1; n <= g().stage.maxqportal; ++n) {
+        for (int n = 1; n <= 54; ++n) {  // not the last door: there is no way back through it
             rt::DisplayObject& door = bg("qportal" + std::to_string(n));
             if (!here(door, 5))
                 continue;
