@@ -58,6 +58,7 @@ class EndroomWalk {
     std::unique_ptr<drive::Driver> d = openDriver();
     int hits = 0;     // times he was caught on the way
     int hidings = 0;  // times he hid from something
+    int smilers = 0;  // times the smiler came out for him
     bool sprinting = false;
 
     EndroomWalk() = default;
@@ -107,13 +108,15 @@ class EndroomWalk {
             run("shot " + std::string(dir) + "/s" + std::to_string(g().stage.stagepick) + "-" + name + ".png\n");
     }
 
-    // One frame at a time, counting the hits he takes.
+    // One frame at a time, counting the hits he takes and the smilers that come out.
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
-            int hp = g().stage.hp;
+            int hp = g().stage.hp, smiler = g().monsters.monsteraggro[2];
             d->frames(1);
             if (g().stage.hp < hp)
                 ++hits;
+            if (ex() && smiler != 3 && g().monsters.monsteraggro[2] == 3)
+                ++smilers;
         }
     }
 
@@ -472,6 +475,7 @@ TEST(EndroomPlaythrough, TheEndroomsExArePlayedByLanternPastTheSmiler) {
     EXPECT_EQ(p.g().root->clipAt("bg.endroombg").currentFrame(), 2);
     p.look("room1");
     ASSERT_TRUE(p.playThrough(false)) << p.where();
+    EXPECT_GE(p.smilers, 1) << "the smiler came out on the way";
     expectCleared(p, 17);
 }
 
