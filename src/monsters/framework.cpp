@@ -421,6 +421,7 @@ void chaserleaves(Game& g, int slot) {
 void registerChasers(Game& g) {
     bindMoon(g);
     bindPuppet(g);
+    bindEndrooms(g);  // The Endrooms
 }
 
 void chasersleave(Game& g) {

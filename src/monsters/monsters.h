@@ -28,6 +28,7 @@ void resetmonsters(Game& g);           // stage entry: the slots out of any chas
 void chaserleaves(Game& g, int slot);  // the slot's monster stops chasing and takes its static along
 void chasersleave(Game& g);            // the same for every slot, when the night's monsters are cleared away
 void registerChasers(Game& g);         // the moon's and the puppet's scripted frames
+void bindEndrooms(Game& g);            // the Endrooms' recesses: their pillar by the form
 
 // Chase effects
 void staticon(Game& g);       // a chase starts: the static comes up, once for any number of chasers
@@ -55,6 +56,7 @@ void closeeyes(Game& g);        // Zado's room: the wall eyes close
 void eyesevent(Game& g);        // per frame: the wall eyes watch
 void fixlights(Game& g);        // the room's lights to their current state
 void smiler_check(Game& g);     // The Endrooms EX: the smiler's room
+void smiler_ai(Game& g);        // per frame: the smiler of The Endrooms EX flies at Vuve
 void tpmonster(Game& g);        // The Endrooms: the chaser of slot 1 moves ahead to a door
 void checklastsprint(Game& g);  // The Endrooms: the last sprint's watch
 void bathmontimerx(Game& g);    // per frame: the bath monster lets the sludge out

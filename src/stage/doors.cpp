@@ -270,7 +270,9 @@ void returnqportal(Game& g) {
     if (s.dropstage == "endroom" && s.qmap == 18) {
         door(g, 56).setPosition(0, 0);
         s.checkfirst = 4;
-        checklastsprint(g);
+        // The Endrooms: the last sprint's watch runs every frame from here until it fires.
+        Game* gp = &g;
+        g.rt.addFrameHandler("checklastsprint", [gp] { checklastsprint(*gp); });
     }
     if (s.walking != 1) {
         playPlayerState(g, s.runmode == 2 ? "run" : "walk");
