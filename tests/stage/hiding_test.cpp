@@ -64,3 +64,24 @@ TEST_F(HidingTest, TheExitButtonGivesGraceFrames) {
 
 }  // namespace
 }  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// The dark of a hiding place shows only while it closes, holds and opens: at rest it draws nothing, so its panels
+// never stand in the view when Vuve walks far from the spot he last left.
+TEST_F(HidingTest, TheHidingDarkDrawsNothingAtRest) {
+    auto dark = rt->makeClip("lockerfade_785");
+    EXPECT_EQ(dark->currentFrame(), 1);
+    EXPECT_TRUE(dark->children().empty());
+    dark->gotoAndStop(2);
+    EXPECT_FALSE(dark->children().empty());
+    dark->gotoAndPlay("exit");
+    for (int i = 0; i < 20 && dark->currentFrame() != 1; ++i)
+        dark->advance();
+    EXPECT_EQ(dark->currentFrame(), 1);
+    EXPECT_TRUE(dark->children().empty());
+}
+
+}  // namespace
+}  // namespace qm::test
