@@ -271,6 +271,16 @@ TEST(SeekerPlaythrough, RavasPartAndTheHuntPlayThroughToTheLightDoor) {
     EXPECT_EQ(p.bg("npc1").x(), 3700);
     p.look("seek");
 
+    // Note 5 lies at the field's left end while Rava hides (the hunt takes it away): read by the key, kept, and
+    // the reader closed again.
+    ASSERT_TRUE(p.walkTo(p.bg("note1").x(), 20));
+    ASSERT_EQ(p.g().stage.actionshow, state::ActionCode::note) << p.where();
+    p.act();
+    p.frames(10);
+    EXPECT_EQ(p.g().home.sn[5], 2) << p.where();
+    p.act();
+    ASSERT_TRUE(p.until([&] { return p.free(); }, 120, "the note's reader to close"));
+
     // Vizo's tips, once asked and then declined.
     int asked = 0;
     p.option = [&] { return ++asked == 1 ? 1 : 2; };
