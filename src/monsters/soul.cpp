@@ -20,16 +20,16 @@ namespace qm::game {
 namespace {
 
 constexpr int kSouls = 5, kNightmares = 4, kMarkers = 20;
-constexpr int kFirstDoor = 5;            // the doors of Lemo's room and their far ends are not theirs
-constexpr int kLastRespawnDoor = 27;     // a nightmare that struck comes back at one of doors 5..27
-constexpr double kBelowMarker = 50;      // px from a soul's marker down to the floor its nightmare stands on
-constexpr double kOverHead = 170;        // px above Vuve's feet that a carried soul floats
-constexpr double kCandleFlameY = 350;    // the height of a candle's wick in Lemo's room
-constexpr double kSight = 300;           // px either side, roaming and chasing alike
+constexpr int kFirstDoor = 5;          // the doors of Lemo's room and their far ends are not theirs
+constexpr int kLastRespawnDoor = 27;   // a nightmare that struck comes back at one of doors 5..27
+constexpr double kBelowMarker = 50;    // px from a soul's marker down to the floor its nightmare stands on
+constexpr double kOverHead = 170;      // px above Vuve's feet that a carried soul floats
+constexpr double kCandleFlameY = 350;  // the height of a candle's wick in Lemo's room
+constexpr double kSight = 300;         // px either side, roaming and chasing alike
 constexpr double kRoamCap = 8, kChargeCap = 16;
-constexpr int kMemory = 100;      // frames a charge lasts once Vuve is out of its window
-constexpr int kDoorTrip = 30;     // frames going into a door, and again coming out of the other
-constexpr int kForever = 99999;   // a nightmare that struck the last blow waits out the stage on the spot
+constexpr int kMemory = 100;     // frames a charge lasts once Vuve is out of its window
+constexpr int kDoorTrip = 30;    // frames going into a door, and again coming out of the other
+constexpr int kForever = 99999;  // a nightmare that struck the last blow waits out the stage on the spot
 
 enum Aggro { roaming = 1, chasing = 2 };
 enum Dir { standing = 0, left = 1, right = 2 };

@@ -7,7 +7,7 @@
 namespace qm::state {
 
 struct SoulState {
-    int soulgrab = 0;         // the soul floating over Vuve's head, 1..5; 0 none
+    int soulgrab = 0;          // the soul floating over Vuve's head, 1..5; 0 none
     Family<int, 5> soulon{2};  // each soul: 2 still out in the halls, 1 home in its candle
 };
 
