@@ -2,11 +2,15 @@
 // what a roaming nightmare sees, and what a touch does on the last hit point and before it.
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "monsters/monsters.h"
+#include "stage/camera.h"
 #include "support/school_fixture.h"
 
 namespace qm::test {
@@ -227,6 +231,69 @@ TEST_F(SoulTest, ARoamingNightmareTakesTheHighestDoorItStandsOnAndComesOutOfItsP
         step();
     EXPECT_EQ(g().chase.monsterjoinroom[1], 1);
     EXPECT_GE(g().monsters.monsterroomtimer[1], 90);
+}
+
+// The layout against the camera's rooms: each door, soul marker and wardrobe stands on the floor of the room the
+// door table and the play expect, inside the part of it one can walk, clear of the end walls.
+TEST_F(SoulTest, EveryDoorMarkerAndWardrobeStandsWhereOneCanWalkInItsRoom) {
+    const std::map<int, std::vector<int>> doorsOf{
+        {1, {1, 3}},
+        {2, {6, 9, 15, 18}},
+        {3, {2, 5, 7, 17}},
+        {4, {8, 10, 11, 13}},
+        {5, {16, 21, 26, 27}},
+        {6, {4, 19, 23, 25}},
+        {7, {14, 20, 22, 24}},
+        {8, {12}},
+        {9, {28}},
+    };
+    struct Room {
+        double left, right, floor;
+    };
+    std::map<int, Room> rooms;
+    for (int r = 1; r <= 9; ++r) {
+        g().stage.qmap = r;
+        game::checkbgwidth(g());
+        const auto& s = g().stage;
+        rooms[r] = {-s.smallbgwidth, s.bgwidth + 960, 400 - s.bgy};
+    }
+    rt::DisplayObject& ground = bg("ground");
+    rt::DisplayObject& layout = g().root->at("bg");
+    auto solid = [&](double x, double y) { return ground.hitTestPoint(layout.x() + x, layout.y() + y, true); };
+    auto roomOf = [&](const rt::DisplayObject& o, double aboveFloor) {
+        for (const auto& [r, room] : rooms) {
+            if (o.x() > room.left && o.x() < room.right && std::abs(o.y() + aboveFloor - room.floor) < 0.5)
+                return r;
+        }
+        return 0;
+    };
+    auto walkable = [&](const rt::DisplayObject& o, double aboveFloor, const std::string& what) {
+        const double x = o.x(), feet = o.y() + aboveFloor;
+        EXPECT_TRUE(solid(x, feet + 2)) << what << " has no floor under it";
+        for (double side : {-40.0, 40.0})
+            EXPECT_FALSE(solid(x + side, feet - 25)) << what << " is in or against a wall";
+    };
+    for (const auto& [r, doors] : doorsOf) {
+        for (int d : doors) {
+            const std::string what = "door " + std::to_string(d);
+            EXPECT_EQ(roomOf(bg("qportal" + std::to_string(d)), 0), r) << what;
+            walkable(bg("qportal" + std::to_string(d)), 0, what);
+        }
+    }
+    std::set<int> markerRooms;
+    for (int k = 1; k <= 20; ++k) {
+        const std::string what = "soul marker " + std::to_string(k);
+        const int r = roomOf(marker(k), 50);
+        EXPECT_GE(r, 2) << what << " lies outside rooms 2 to 9";
+        markerRooms.insert(r);
+        walkable(marker(k), 50, what);
+    }
+    EXPECT_EQ(markerRooms.size(), 8u) << "every room but Lemo's has a soul marker";
+    for (int k = 1; k <= 12; ++k) {
+        const std::string what = "wardrobe " + std::to_string(k);
+        EXPECT_GE(roomOf(bg("hide" + std::to_string(k)), 0), 2) << what;
+        walkable(bg("hide" + std::to_string(k)), 0, what);
+    }
 }
 
 }  // namespace
