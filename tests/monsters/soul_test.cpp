@@ -101,6 +101,8 @@ TEST_F(SoulTest, TheNthCandleWakesNightmareNBelowSoulNsMarkerWhicheverSoulLitIt)
         EXPECT_DOUBLE_EQ(soul(order[d - 1]).y(), 350);
         if (d < 5) {
             EXPECT_TRUE(nightmare(d).visible()) << d;
+            EXPECT_EQ(nightmare(d).clip("ears").currentFrame(), d) << "it wakes in its own shape";
+            EXPECT_EQ(nightmare(d).clip("tongue").currentFrame(), d);
             for (int n = d + 1; n <= 4; ++n)
                 EXPECT_FALSE(nightmare(n).visible()) << "nightmare " << n << " after candle " << d;
         }
@@ -215,22 +217,25 @@ TEST_F(SoulTest, ATouchSendsItToADoorButOnTheLastHitPointItStaysWhereItStruck) {
     EXPECT_DOUBLE_EQ(g().chase.monsterspeed[1], 0);
 }
 
-TEST_F(SoulTest, ARoamingNightmareTakesTheHighestDoorItStandsOnAndComesOutOfItsPair) {
-    roamingAt(1, -2400, -368);  // on door 21
-    g().monsters.monsterroomtimer[1] = 0;
+TEST_F(SoulTest, ARoamingNightmareGoesThroughTheDoorItStandsOnAndComesOutOfItsPairInItsOwnShape) {
+    roamingAt(3, -2400, -368);  // on door 21
+    g().monsters.monsterroomtimer[3] = 0;
     step();
-    EXPECT_EQ(g().chase.monsterjoinroom[1], 2);
-    EXPECT_EQ(g().chase.monsterjoinportal[1], 22);
-    EXPECT_EQ(nightmare(1).currentLabel(), "walkup");
+    EXPECT_EQ(g().chase.monsterjoinroom[3], 2);
+    EXPECT_EQ(g().chase.monsterjoinportal[3], 22);
+    EXPECT_EQ(nightmare(3).currentLabel(), "walkup");
+    EXPECT_EQ(nightmare(3).clipAt("soulmon.ears").currentFrame(), 3) << "seen from behind, still its own ears";
     for (int i = 0; i < 30; ++i)
         step();
-    EXPECT_EQ(g().chase.monsterjoinroom[1], 3);
-    EXPECT_DOUBLE_EQ(nightmare(1).x(), bg("qportal22").x());
-    EXPECT_DOUBLE_EQ(nightmare(1).y(), bg("qportal22").y());
+    EXPECT_EQ(g().chase.monsterjoinroom[3], 3);
+    EXPECT_DOUBLE_EQ(nightmare(3).x(), bg("qportal22").x());
+    EXPECT_DOUBLE_EQ(nightmare(3).y(), bg("qportal22").y());
     for (int i = 0; i < 30; ++i)
         step();
-    EXPECT_EQ(g().chase.monsterjoinroom[1], 1);
-    EXPECT_GE(g().monsters.monsterroomtimer[1], 90);
+    EXPECT_EQ(g().chase.monsterjoinroom[3], 1);
+    EXPECT_GE(g().monsters.monsterroomtimer[3], 90);
+    EXPECT_EQ(nightmare(3).currentLabel(), "walk");
+    EXPECT_EQ(nightmare(3).clip("ears").currentFrame(), 3);
 }
 
 // The layout against the camera's rooms: each door, soul marker and wardrobe stands on the floor of the room the
