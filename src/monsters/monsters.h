@@ -19,6 +19,7 @@ void endloop_start(Game& g);           // the Endless Loop begins
 void seeker_start(Game& g);            // arms the Seeker chase
 void yuni_start(Game& g);              // the Seeker dream's opening: Rava and Vizo come running
 void soul_start(Game& g);              // arms the Soul Dream: souls placed, nightmares asleep
+void soul_ai(Game& g);                 // per frame: the souls carried home and the nightmares they woke
 void smiler_set(Game& g);              // The Endrooms EX: the smiler idle, out of sight
 void lastchase(Game& g);               // The Endrooms: the chaser sprints from behind
 void nullevent(Game& g);               // per frame: NULL's darkness closes in on the Night 1 tutorial
