@@ -379,6 +379,14 @@ TEST(SoulPlaythrough, TheStoryDreamIsClearedWithFiveSoulsCarriedHome) {
     EXPECT_DOUBLE_EQ(p.bg("npc3").x(), 940);
     EXPECT_FALSE(p.bg("npc1").visible());
     EXPECT_EQ(p.g().monsters.soulget, 0);
+    // Notes 10 and 11, in two rooms away from the sack, read while the nightmares still sleep.
+    for (int slot : {1, 2}) {
+        rt::DisplayObject& note = p.bg("note" + std::to_string(slot));
+        ASSERT_TRUE(p.goTo(p.roomAt(note.x(), note.y())) && p.walkTo(note.x())) << p.status();
+        ASSERT_TRUE(p.readHere(slot)) << p.status();
+    }
+    EXPECT_EQ(p.g().home.sn[10], 2);
+    EXPECT_EQ(p.g().home.sn[11], 2);
     ASSERT_TRUE(p.playToClear(5)) << p.status();
     EXPECT_EQ(p.g().monsters.soulget, 5);
     for (int c = 1; c <= 5; ++c)
