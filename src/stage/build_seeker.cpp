@@ -43,13 +43,6 @@ void scenery(Game& g) {
     g.root->at("ui.flashlightbt").setVisible(false);
 }
 
-void particles(Game& g) {
-    if (g.shell.lag >= 2 && g.shell.particleadd == 1) {
-        addParticles(g);
-        g.shell.particleadd = 2;
-    }
-}
-
 void storyStage(Game& g) {
     auto& s = g.stage;
     rt::Clip& bg = g.clip("bg");
@@ -101,7 +94,7 @@ void buildSeeker(Game& g) {
     g.clip("mainfg").setVisible(true);
     bg.clipAt("yunistage.plaque").gotoAndStop(g.home.lang);  // the garden's sign in the player's language
     tintColor(figure, kMoonTint, 0.15);
-    particles(g);
+    kindParticles(g);
     g.seek.watcheron = state::Watcher::off;
     if (story)
         storyStage(g);

@@ -22,13 +22,6 @@ void scenery(Game& g, int top, int fade, bool far, bool back, bool mid) {
     g.clip("bgmid").setVisible(mid);
 }
 
-void particles(Game& g) {
-    if (g.shell.lag >= 2 && g.shell.particleadd == 1) {
-        addParticles(g);
-        g.shell.particleadd = 2;
-    }
-}
-
 void buildIntro(Game& g) {
     auto& s = g.stage;
     auto& m = g.monsters;
@@ -40,7 +33,7 @@ void buildIntro(Game& g) {
     scenery(g, 4, 2, false, false, false);
     playerFigure(g).setY(kIntroStartY);
     bg.clipAt("istage.bgx").gotoAndStop(g.home.lang);
-    particles(g);
+    kindParticles(g);
     s.lightdoor = 1;
     s.stopmonster = 1;
     g.shell.stopall = 1;
@@ -84,7 +77,7 @@ void buildIntro2(Game& g) {
     }
     playerFigure(g).setY(kIntroStartY);
     s.maxheals = 4;
-    particles(g);
+    kindParticles(g);
     s.lightdoor = 2;
     s.stopmonster = 1;
     g.shell.stopall = 1;
@@ -103,6 +96,13 @@ void buildIntro2(Game& g) {
 }
 
 }  // namespace
+
+void kindParticles(Game& g) {
+    if (g.shell.lag >= 2 && g.shell.particleadd == 1) {
+        addParticles(g);
+        g.shell.particleadd = 2;
+    }
+}
 
 // Each kind's branch sets its boss flag: three lives with walking and stamina on stage 0 and the nights,
 // five lives and running elsewhere.

@@ -30,6 +30,7 @@ void returnqportal(Game& g);  // arrives at the destination door qp in room qmap
 void bindLayout(Game& g);  // binds the layout clip's kind frames: publish the stage, then build it
 void changemap(Game& g);
 void buildKind(Game& g);      // the branch of the current stage kind
+void kindParticles(Game& g);  // the kind's ambient particles, scrolled with the stage, at quality 2 and up
 void buildNight(Game& g);     // the night stage's branch
 void buildSeeker(Game& g);    // the Seeker dream's branch, stages 2 and 12
 void buildSoul(Game& g);      // the Soul Dream's branch, stages 4 and 13
