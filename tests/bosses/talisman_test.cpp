@@ -89,7 +89,7 @@ TEST_F(TalismanTest, AThrowThatStrikesTheBossIsAHitAndOneThatLeavesTheArenaAMiss
         const char* what;
         double from;
         int dir;
-        int bosshp;      // after the outcome
+        int bosshp;  // after the outcome
         int changephase;
     };
     const Case cases[] = {
@@ -124,19 +124,20 @@ TEST_F(TalismanTest, ThePresenceResetTakesItsWaitsFromTheBossHitPoints) {
         int bosshp, bossWait, taliWait;
     };
     const Case cases[] = {
-        {game::Boss::zado, 9, 250, 200}, {game::Boss::zado, 8, 150, 150}, {game::Boss::zado, 6, 150, 250},
-        {game::Boss::zado, 5, 100, 200}, {game::Boss::zado, 3, 30, 300},  {game::Boss::zado, 2, 30, 250},
-        {game::Boss::vizo, 7, 250, 200}, {game::Boss::vizo, 4, 150, 250}, {game::Boss::vizo, 2, 30, 300},
+        {game::Boss::zado, 9, 250, 200},  {game::Boss::zado, 8, 150, 150}, {game::Boss::zado, 6, 150, 250},
+        {game::Boss::zado, 5, 100, 200},  {game::Boss::zado, 3, 30, 300},  {game::Boss::zado, 2, 30, 250},
+        {game::Boss::vizo, 7, 250, 200},  {game::Boss::vizo, 4, 150, 250}, {game::Boss::vizo, 2, 30, 300},
         {game::Boss::null, 12, 250, 200}, {game::Boss::null, 9, 150, 150}, {game::Boss::null, 8, 150, 250},
-        {game::Boss::null, 5, 100, 200}, {game::Boss::null, 4, 61, 300},  {game::Boss::null, 1, 61, 250},
+        {game::Boss::null, 5, 100, 200},  {game::Boss::null, 4, 61, 300},  {game::Boss::null, 1, 61, 250},
     };
     for (const Case& c : cases) {
         b().bosshp = c.bosshp;
         b().changephase = 1;
         b().lighttali = 5;
         game::presencereset(g(), c.boss, [](game::Game&) { ADD_FAILURE() << "a miss applies no phase table"; });
-        const int wait = c.boss == game::Boss::zado ? b().mokatimer : c.boss == game::Boss::vizo ? b().rabitimer
-                                                                                                 : b().nulltimer;
+        const int wait = c.boss == game::Boss::zado   ? b().mokatimer
+                         : c.boss == game::Boss::vizo ? b().rabitimer
+                                                      : b().nulltimer;
         EXPECT_EQ(wait, c.bossWait) << int(c.boss) << " at " << c.bosshp;
         EXPECT_EQ(b().talitimer, c.taliWait) << int(c.boss) << " at " << c.bosshp;
         EXPECT_EQ(b().lighttali, 0);
