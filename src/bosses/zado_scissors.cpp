@@ -14,8 +14,8 @@ enum Phase { off = 1, armed = 2, running = 3, ending = 4, ended = 5 };
 enum Slot { free = 0, falling = 2 };
 
 constexpr int kScissors = 8;
-constexpr double kDropY = -200;   // above the top of the screen
-constexpr double kGoneY = 670;    // below the floor: the scissor is done
+constexpr double kDropY = -200;    // above the top of the screen
+constexpr double kGoneY = 670;     // below the floor: the scissor is done
 constexpr int kEndingFrames = 15;  // the last ones fade where they are
 
 // How hard it rains at the three hit points it starts at: px a frame, and frames between two.
@@ -52,8 +52,8 @@ void start(Game& g) {
 // The next scissor leaves the ceiling, and its mark shows on the floor below.
 void drop(Game& g) {
     auto& z = g.zado;
-    const double x = g.bosses.bosshp == 9 ? g.rt.randomInt(1100, 1899)
-                                          : playerFigure(g).x() + g.rt.randomInt(-150, 149);
+    const double x =
+        g.bosses.bosshp == 9 ? g.rt.randomInt(1100, 1899) : playerFigure(g).x() + g.rt.randomInt(-150, 149);
     rt::Clip& s = scissor(g, z.scion);
     s.setVisible(true);
     s.gotoAndPlay(3);

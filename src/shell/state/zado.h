@@ -8,13 +8,13 @@ namespace qm::state {
 
 struct ZadoState {
     // Zado herself
-    int mokadir = 1;          // her run: 1 left, 2 right
-    double mokaspeed = 18;    // px a frame she runs
-    int mokajumptimer = 60;   // 2 and up: frames to her next jump; 1 jump now; 0 in the air
-    double mokagrav = 0;      // px a frame she rises while in the air; negative falling
-    double mokascale = 1;     // her figure's scale running right; running left she is drawn at its negation
-    int mokathrows = 1;       // desk landings of the throwing phase; 1 again whenever she lands to run
-    int tt = 0;               // counter of the car's rocking, 60 frames a cycle
+    int mokadir = 1;         // her run: 1 left, 2 right
+    double mokaspeed = 18;   // px a frame she runs
+    int mokajumptimer = 60;  // 2 and up: frames to her next jump; 1 jump now; 0 in the air
+    double mokagrav = 0;     // px a frame she rises while in the air; negative falling
+    double mokascale = 1;    // her figure's scale running right; running left she is drawn at its negation
+    int mokathrows = 1;      // desk landings of the throwing phase; 1 again whenever she lands to run
+    int tt = 0;              // counter of the car's rocking, 60 frames a cycle
 
     // The three crushing desks
     Family<double, 3> hidetimer;  // how near each desk is to its crush, 0 up to just over 1; only a taunt resets
