@@ -158,6 +158,27 @@ TEST_F(ZadoFight, EachHitMovesHerOnByHerPhaseTableUntilTheLastWinsTheStage) {
     EXPECT_EQ(b().phaseon3, 1);
 }
 
+// The car's floor has a frame for each width of the arena: walking into either end, he stops at its wall.
+TEST_F(ZadoFight, HeStopsAtTheArenaWallsOfEachWidth) {
+    struct Width {
+        int ground;
+        double left, right;
+    };
+    quiet();
+    for (const Width& w : {Width{1, 907, 2085}, Width{2, 560, 2443}, Width{3, 19, 2987}}) {
+        SCOPED_TRACE(testing::Message() << "floor frame " << w.ground);
+        bg().clip("ground").gotoAndStop(w.ground);
+        for (auto [key, wall] : {std::pair{'A', w.left}, std::pair{'D', w.right}}) {
+            standAt(1500);
+            d->runtime().keyDown(static_cast<rt::KeyCode>(key));
+            frames(400);
+            d->runtime().keyUp(static_cast<rt::KeyCode>(key));
+            frames(20);
+            EXPECT_NEAR(figure().x(), wall, 45) << "stopped at the wall by " << key;
+        }
+    }
+}
+
 TEST_F(ZadoFight, AMissLeavesTheRunningPhaseAndRestartsHerWait) {
     ASSERT_EQ(b().phaseon1, 2);
     ASSERT_TRUE(until([&] { return b().phaseon1 == 3; }, 30)) << "the falling scissors start";

@@ -84,8 +84,8 @@ class ZadoPlay {
     }
 
     // The opening from a fresh entry, read on by the action key, then the card or the banner to the fight.
-    bool openStage(int stage) {
-        run("until mapx 3\nset unlockstages 21\n");
+    bool openStage(int stage, int progress = 21) {
+        run("until mapx 3\nset unlockstages " + std::to_string(progress) + "\n");
         if (!game::enterStage(g(), stage))
             return false;
         for (int i = 0; i < 3000 && s().startstage != 2; ++i) {
@@ -332,11 +332,14 @@ class ZadoPlay {
     }
 };
 
-TEST(ZadoFightPlay, TheStoryFightIsWonWithTheCheat) {
+// Won for the first time, the fight leads on to its scene.
+TEST(ZadoFightPlay, TheStoryFightIsWonWithTheCheatAndItsSceneFollows) {
     ZadoPlay p(3);
     p.godmode = true;
-    ASSERT_TRUE(p.openStage(6));
-    EXPECT_TRUE(p.fight(30000));
+    ASSERT_TRUE(p.openStage(6, 6));
+    ASSERT_TRUE(p.fight(30000));
+    EXPECT_EQ(p.g().home.unlockstages, 7);
+    p.run("until mapx 6 600\nuntil storypick 32 600\n");
 }
 
 TEST(ZadoFightPlay, TheStoryFightIsWonWithoutTheCheat) {
