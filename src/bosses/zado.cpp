@@ -1,15 +1,12 @@
 // The Zado fight on her night train. She drops out of the TV near Vuve, runs the car end to end and jumps,
 // until a throw of the talisman sends her back into the TV; each hit moves her on to her next attacks. The
-// desks he can hide in are no shelter for long: stay in one and her scissors come down on it.
-
-#include <cmath>
+// desks he can hide in are no shelter for long (zado_crush.cpp).
 
 #include "bosses/bosses.h"
 #include "bosses/fight.h"
 #include "bosses/zado_attacks.h"
 #include "monsters/monsters.h"
 #include "shell/shell.h"
-#include "stage/hiding.h"
 #include "stage/player.h"
 #include "stage/stage.h"
 
@@ -42,16 +39,11 @@ using namespace zado;
 
 namespace {
 
-using state::Sfx;
-
 enum Presence { away = 1, droppingIn = 2, present = 3, leaving = 4 };
 
 constexpr double kFloor = 402;  // her feet, and the player's, on the car's floor
 constexpr int kLights = 4;
-constexpr int kSpots = 3;
-constexpr double kCrushStep = 0.01;  // of a desk's crush, per frame spent inside
-constexpr int kCrushFrom = 3, kCrushLands = 32, kCrushHolds = 46;
-constexpr double kHiddenSpot = -2000;  // where a crushed desk's hit box waits, out of every reach
+constexpr int kShakes = 305;  // the frame of her change that shakes the car
 
 rt::Clip& zadoFigure(Game& g) {
     return arena(g).clip("moka");
@@ -59,26 +51,12 @@ rt::Clip& zadoFigure(Game& g) {
 rt::Clip& light(Game& g, int i) {
     return arena(g).clip("light" + std::to_string(i));
 }
-rt::Clip& spot(Game& g, int k) {
-    return arena(g).clip("hide" + std::to_string(k));
-}
-rt::Clip& crushBar(Game& g, int k) {
-    return arena(g).clip("barx" + std::to_string(k));
-}
-rt::Clip& crush(Game& g, int k) {
-    return arena(g).clip("crushscissors" + std::to_string(k));
-}
 void lights(Game& g, int frame) {
     for (int i = 1; i <= kLights; ++i)
         light(g, i).gotoAndStop(frame);
 }
 int jumpWait(Game& g) {
     return g.stage.difficulty == 1 ? g.rt.randomInt(30, 119) : g.rt.randomInt(20, 79);
-}
-// Both halves of a desk's top darken as its crush nears.
-void darken(Game& g, int k, double strength) {
-    for (const char* half : {"x1", "x2"})
-        tintColor(spot(g, k).at(std::string(half) + ".xx"), 0x000000, strength);
 }
 
 // A talisman hit ends the first attack that is under way.
@@ -254,76 +232,22 @@ void presenceStep(Game& g) {
     }
 }
 
-// A crushed desk is out of reach until a taunt restores it: its hit box is moved where no check finds it.
-void reachable(Game& g, int k, bool yes) {
-    spot(g, k).child("hitbox").setY(yes ? 0 : kHiddenSpot);
-}
-
-// The taunt makes the car new: every desk whole and empty. A player inside, or still on his way in, is put
-// out first, so that the taunt's hold finds him out in the open.
-void restoreSpots(Game& g) {
-    auto& s = g.stage;
-    auto& z = g.zado;
-    for (int k = 1; k <= kSpots; ++k) {
-        z.hidetimer[k] = 0;
-        spot(g, k).gotoAndStop(1);
-        darken(g, k, 0);
-        crushBar(g, k).setVisible(false);
-        crush(g, k).gotoAndStop(2);
-        z.crashscissor[k] = 1;
-        reachable(g, k, true);
-    }
-    if (s.hiding == state::Hiding::hidden || s.fullhiding != state::FullHiding::outside) {
-        unhide(g);
-        arena(g).clip("insidehide").gotoAndStop(1);
-    }
-}
-
 void tauntStep(Game& g) {
     if (g.bosses.phaseon1 != 10)
         return;
-    restoreSpots(g);
+    restoreDesks(g);
     tauntstep(g);
 }
 
-// A running crush moves on one frame with each frame of the fight: a pause holds it, and once the fight is
-// over it never lands.
-void stepCrushes(Game& g) {
-    for (int k = 1; k <= kSpots; ++k) {
-        rt::Clip& c = crush(g, k);
-        if (g.zado.crashscissor[k] == 2 && c.currentFrame() >= kCrushFrom && c.currentFrame() < kCrushHolds)
-            c.nextFrame();
-    }
-}
+}  // namespace
 
-void crushStep(Game& g) {
-    auto& s = g.stage;
-    auto& z = g.zado;
-    stepCrushes(g);
-    if (s.fullhiding != state::FullHiding::inside)
-        return;
-    const int k = s.hidehit;
-    if (k < 1 || k > kSpots || z.crashscissor[k] != 1)
-        return;
-    z.hidetimer[k] += kCrushStep;
-    rt::Clip& bar = crushBar(g, k);
-    if (z.hidetimer[k] > kCrushStep)
-        bar.setVisible(true);
-    bar.child("barx").setScaleX(std::min(z.hidetimer[k], 1.0));
-    darken(g, k, std::min(z.hidetimer[k], 1.0));
-    if (z.hidetimer[k] > 1) {
-        crush(g, k).gotoAndStop(kCrushFrom);
-        z.crashscissor[k] = 2;
-        bar.setVisible(false);
-        z.breakdesk = k;
-    }
-}
+namespace zado {
 
 bool fightRuns(Game& g) {
     return g.rt.hasFrameHandler("moka_ai");
 }
 
-}  // namespace
+}  // namespace zado
 
 const FightHooks& zadoHooks() {
     static const FightHooks hooks{hit, afterHit, miss};
@@ -363,29 +287,6 @@ void trainmotion(Game& g) {
     }
     if (tt < 1)
         tt = 60;
-}
-
-// The scissors close on the desk numbered breakdesk.
-void scissorhit(Game& g) {
-    auto& s = g.stage;
-    if (!fightRuns(g))
-        return;
-    const int k = g.zado.breakdesk;
-    reachable(g, k, false);  // before anything looks for the spot he stands on again
-    if (s.fullhiding == state::FullHiding::inside) {
-        s.jumpscare = 6;
-        s.fullhiding = state::FullHiding::outside;
-        s.hiding = state::Hiding::visible;
-        unhide(g);
-        s.canthittimer = 0;
-        gethurt(g);
-        arena(g).clip("insidehide").gotoAndPlay("exit");
-    } else if (s.fullhiding == state::FullHiding::leaving) {
-        unhide(g);
-    }
-    g.rt.removeFrameHandler("gohiding");
-    playsfx(g, Sfx::bigsnip);
-    spot(g, k).gotoAndPlay("break");
 }
 
 void startmoka(Game& g) {
@@ -458,11 +359,7 @@ void startmoka(Game& g) {
     bg.child("mokaportal1").setX(804);
     bg.child("mokaportal2").setX(2156);
     z.tt = 61;
-    for (int k = 1; k <= kSpots; ++k) {
-        spot(g, k).gotoAndStop(1);
-        crushBar(g, k).setVisible(false);
-        reachable(g, k, true);
-    }
+    resetDesks(g);
     // 9. Handlers
     handler(g, "moka_ai", moka_ai);
     handler(g, "deskmotion", deskmotion);
@@ -471,8 +368,8 @@ void startmoka(Game& g) {
 
 void registerZado(Game& g) {
     Game* gp = &g;
-    g.rt.bindScript("sciosoers_863", kCrushLands, [gp](rt::Clip&) { scissorhit(*gp); });
-    g.rt.bindScript("moka_201", 305, [gp](rt::Clip&) { camshakego(*gp); });
+    bindCrushes(g);
+    g.rt.bindScript("moka_201", kShakes, [gp](rt::Clip&) { camshakego(*gp); });
 }
 
 }  // namespace qm::game

@@ -22,6 +22,13 @@ void endPortalScissor(Game& g);
 void deskThrows(Game& g);
 void endDeskThrows(Game& g);
 
+// The desks he hides in: their crush, a step each frame of the fight; made new by a taunt and at the start.
+void crushStep(Game& g);
+void restoreDesks(Game& g);  // also puts out a player who is in one or going in
+void resetDesks(Game& g);
+void bindCrushes(Game& g);  // the crush clip's landing frame
+bool fightRuns(Game& g);
+
 void deskmotion(Game& g);  // per frame, the whole fight: the desks bob
 void deskfollow(Game& g);  // per frame, while the desk throws run: the desks close in on the player
 void deskreturn(Game& g);  // per frame, after them: the desks go home, then it stops itself
