@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "bosses/bosses.h"
 #include "computer/computer.h"
 #include "home/home.h"
 #include "monsters/monsters.h"
@@ -202,6 +203,7 @@ void registerScreens(Game& g) {
     registerHazards(g);
     registerMinigames(g);
     registerComputer(g);
+    registerZado(g);
 }
 
 std::shared_ptr<rt::Clip> makeRoot(Game& g) {

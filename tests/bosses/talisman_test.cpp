@@ -16,15 +16,13 @@ class TalismanTest : public StageTest {
         arena = &g().clip("bg");
         add("lighttali", "boss_talisman", 0, 0);
         add("talilight", "boss_talilight", 0, 400);
-        // A stand-in for the boss: what a throw must overlap is its hit box.
-        auto boss = rt->makeEmptyClip();
-        boss->name = "moka";
-        auto box = rt->makeShape();
-        box->name = "hitbox";
-        box->addRect(-40, -200, 80, 200);
-        boss->addChild(box);
-        boss->setPosition(1500, 400);
-        arena->addChild(boss);
+        // Zado's figure stands in for the boss: what a throw must overlap is its hit box. Her own hit and miss
+        // also touch her landing mark, the car's lights and the lighting overlay's flash.
+        add("moka", "moka_201", 1500, 400);
+        add("mokacircle", "zado_ring", 0, 0);
+        for (const char* lamp : {"light1", "light2", "light3", "light4"})
+            add(lamp, "zado_lamp", 0, 0);
+        g().clip("fadefg").gotoAndStop(3);
         for (auto [name, x] : {std::pair{"leftwall1", 0.0}, {"rightwall1", 2100.0}}) {
             auto wall = rt->makeShape();
             wall->name = name;
