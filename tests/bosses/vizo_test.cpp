@@ -274,6 +274,27 @@ TEST_F(GiantTest, ABlowThatFallsAfterTheWinTakesNoHeart) {
     EXPECT_EQ(g().stage.hp, hp);
 }
 
+// Left to stand through a hit in its entrance, the giant would go on into its stalking, or stay in the arena
+// frozen once the next table turns its phase off.
+TEST_F(GiantTest, AHitInTheGiantsEntranceSendsItAwayToo) {
+    ASSERT_TRUE(fight(8));
+    calm();
+    b().phaseon3 = 2;
+    b().phasetimer[3] = 1;
+    frames(1);
+    ASSERT_EQ(b().phaseon3, 3);
+    frames(10);
+    b().lighttali = 3;
+    crowdIn();
+    stand(1, px() + 150);
+    throwFrom(1);
+    ASSERT_EQ(b().bosshp, 8);
+    EXPECT_EQ(clip("bigrabi").currentLabel(), "quit");
+    frames(20);
+    EXPECT_EQ(b().phaseon3, 7);
+    EXPECT_FALSE(clip("bigrabi").visible());
+}
+
 TEST(VizoFightTest, TheBoardsWallsMoveOutWithTheWallMarkersAtEachWidening) {
     VizoFight f;
     ASSERT_TRUE(f.fight(8));

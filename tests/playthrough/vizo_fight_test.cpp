@@ -3,12 +3,17 @@
 // whether a throw would reach him before any copy or the arena's end, where the rabees, the chargers and the
 // hammer will be over the next frames, and where the talisman lies. The story fight is also won without the
 // invulnerability cheat, on a fixed seed.
+//
+// With QM_VIZO_SHOTS set to a folder, the first sight of each attack's warning and strike, the taunts, a hit
+// and a miss, the widening and the opening's turns are written there as pictures (QM_VIZO_LANG=2 for the
+// Japanese texts).
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,13 +49,55 @@ class VizoPlayer : public SchoolWalk {
     bool paused() { return g().shell.pause != 1; }
     bool talking() { return g().home.storypick >= 1; }
 
+    // ---- Pictures of the fight, when asked for ----------------------------------------------------------------
+
+    std::set<std::string> taken;
+    void look(const std::string& name, bool when) {
+        const char* dir = std::getenv("QM_VIZO_SHOTS");
+        if (!dir || !when || taken.count(name))
+            return;
+        taken.insert(name);
+        run("shot " + std::string(dir) + "/s" + std::to_string(g().stage.stagepick) + "-" + name + ".png\n");
+    }
+    void lookAround() {
+        if (!std::getenv("QM_VIZO_SHOTS"))
+            return;
+        auto near = [&](rt::DisplayObject& o, double reach) { return std::abs(o.x() - figure().x()) < reach; };
+        for (int i = 1; i <= 3; ++i)
+            look("window-opens", v().rabeewindow_[i] == 2 && v().rabeewindowtimer_[i] == 74);
+        for (int k = 1; k <= 9; ++k)
+            look("rabee-strikes", v().rabee[k] == 2 && near(clip("rabee" + std::to_string(k)), 60) &&
+                                      clip("rabee" + std::to_string(k)).y() > 300);
+        for (int c = 1; c <= 2; ++c) {
+            rt::Clip& ch = clip("rabicrush" + std::to_string(c));
+            look("charger-comes", b().phaseon2 == 3 && near(ch, 420) && !near(ch, 300));
+            look("charger-strikes", b().phaseon2 == 3 && near(ch, 70));
+        }
+        look("giant-lands", b().phaseon3 == 3 && b().phasetimer[3] == 28);
+        look("hammer-warning", b().phaseon3 == 4 && v().rabimove == 2 && v().bigrabitimer == 8);
+        look("hammer-blow", clip("rabihit").visible() && clip("rabihit").currentFrame() == 6);
+        look("crowd-dark",
+             b().rabion == 2 && clip("rabix1").visible() && clip("rabix1").y() == 390 && near(clip("rabix1"), 260));
+        look("crowd-away", b().rabion == 1 && b().rabitimer == 40);
+        look("hit-light", clip("rabix1").currentFrame() == 46);
+        look("miss-dark", clip("rabix1").currentFrame() == 88);
+        look("walls-widen", clip("cwall").currentFrame() == 14 || clip("cwall").currentFrame() == 44);
+        rt::Clip& overlay = g().clip("staticfg");
+        look("taunt1", overlay.currentFrame() == 440 && b().bosshp == 6);
+        look("taunt2", overlay.currentFrame() == 440 && b().bosshp == 3);
+    }
+
     // ---- The opening -------------------------------------------------------------------------------------
 
     bool open(int stage) {
-        run("until mapx 3\nset unlockstages 21\nstage " + std::to_string(stage) + "\n");
+        const char* lang = std::getenv("QM_VIZO_LANG");
+        run("until mapx 3\nset unlockstages 21\nset lang " + std::string(lang ? lang : "1") + "\nstage " +
+            std::to_string(stage) + "\n");
         for (int i = 0; i < 400 && talking(); ++i) {
             act();
             frames(12);
+            for (int line : {1, 10, 20, 21, 23})
+                look("line" + std::to_string(line), g().story.part == line);
         }
         if (talking()) {
             ADD_FAILURE() << "the opening does not end: line " << g().story.part;
@@ -262,6 +309,7 @@ class VizoPlayer : public SchoolWalk {
     // One frame of play: a throw if it lands, else the safest way towards the goal.
     int throwsMade = 0;
     void step() {
+        lookAround();
         if (paused() || !free()) {
             releaseAll();
             frames(1);
