@@ -26,6 +26,7 @@ constexpr double kStartRightWall = 2046;
 
 enum Presence { away = 1, present = 2, leaving = 4 };
 enum Clone { waitingToDrop = 1, dropping = 2, running = 3, hopping = 4 };
+enum Way { leftward = 1, rightward = 2 };
 
 rt::Clip& bg(Game& g) {
     return g.clip("bg");
@@ -69,7 +70,7 @@ void everyClonePlays(Game& g, const char* label) {
 
 void face(Game& g, int k) {
     const double s = g.vizo.rabismallscale;
-    clone(g, k).setScaleX(g.vizo.rabidirx[k] == 2 ? s : -s);
+    clone(g, k).setScaleX(g.vizo.rabidirx[k] == rightward ? s : -s);
 }
 
 void landRunning(Game& g, int k) {
@@ -147,10 +148,10 @@ void cloneStep(Game& g, int k) {
     // Running or hopping: turned back at the walls, then on at its speed.
     rt::DisplayObject& box = c.child("hitbox");
     if (box.hitTestObject(bg(g).child("leftwall1")))
-        v.rabidirx[k] = 2;
+        v.rabidirx[k] = rightward;
     else if (box.hitTestObject(bg(g).child("rightwall1")))
-        v.rabidirx[k] = 1;
-    c.setX(c.x() + (v.rabidirx[k] == 2 ? v.rabispeedx[k] : -v.rabispeedx[k]));
+        v.rabidirx[k] = leftward;
+    c.setX(c.x() + (v.rabidirx[k] == rightward ? v.rabispeedx[k] : -v.rabispeedx[k]));
     face(g, k);
 }
 

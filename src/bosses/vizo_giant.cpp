@@ -20,6 +20,7 @@ namespace {
 enum Phase { armed = 2, entering = 3, active = 4, quitting = 5, fading = 6, ended = 7 };
 enum Step { stalking = 1, striking = 2, recovering = 3 };
 enum Facing { right = 1, left = 2 };
+enum Dash { dashing = 1, arrived = 2 };
 
 constexpr const char* kGiant = "bigrabi_872";
 constexpr int kSmashFrame = 92, kBlowFrame = 96;
@@ -112,13 +113,13 @@ void stalk(Game& g) {
 void strike(Game& g) {
     auto& v = g.vizo;
     rt::Clip& gi = giant(g);
-    if (v.rabiattack == 1) {
+    if (v.rabiattack == dashing) {
         if (gi.x() < v.rabiattackpos - kArrive) {
             v.rabispeed += kDash;
         } else if (gi.x() > v.rabiattackpos + kArrive) {
             v.rabispeed -= kDash;
         } else {
-            v.rabiattack = 2;
+            v.rabiattack = arrived;
             gi.setX(v.rabiattackpos);
             v.rabispeed = 0;
         }
@@ -135,7 +136,7 @@ void strike(Game& g) {
     v.rabimove = recovering;
     v.rabispeed = 0;
     v.rabimaxspeed = chaseCap(g);
-    v.rabiattack = 1;
+    v.rabiattack = dashing;
 }
 
 void recover(Game& g) {
