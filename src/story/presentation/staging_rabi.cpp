@@ -30,7 +30,7 @@ const Scene kVizoStart{
     {
         {{1},
          [](Game& g) {
-             g.stage.npcscale[1] = npc(g, 1).scaleX();
+             g.zado.mokascale = npc(g, 1).scaleX();  // the fights share this remembered facing
              npc(g, 1).gotoAndPlay("still");
          }},
         {{2}, [](Game& g) { pose(g, "think"); }},
@@ -54,7 +54,7 @@ const Scene kVizoStart{
              overlay(g, "glitch2");
              arena(g, 1, "rabi");
              rt::Clip& vizo = npc(g, 1);
-             vizo.setScaleX(-g.stage.npcscale[1]);
+             vizo.setScaleX(-g.zado.mokascale);
              vizo.gotoAndPlay("jump");
          }},
     },
