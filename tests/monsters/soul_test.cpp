@@ -12,6 +12,7 @@
 #include "monsters/monsters.h"
 #include "stage/camera.h"
 #include "support/school_fixture.h"
+#include "support/soul_rooms.h"
 
 namespace qm::test {
 namespace {
@@ -241,17 +242,7 @@ TEST_F(SoulTest, ARoamingNightmareGoesThroughTheDoorItStandsOnAndComesOutOfItsPa
 // The layout against the camera's rooms: each door, soul marker and wardrobe stands on the floor of the room the
 // door table and the play expect, inside the part of it one can walk, clear of the end walls.
 TEST_F(SoulTest, EveryDoorMarkerAndWardrobeStandsWhereOneCanWalkInItsRoom) {
-    const std::map<int, std::vector<int>> doorsOf{
-        {1, {1, 3}},
-        {2, {6, 9, 15, 18}},
-        {3, {2, 5, 7, 17}},
-        {4, {8, 10, 11, 13}},
-        {5, {16, 21, 26, 27}},
-        {6, {4, 19, 23, 25}},
-        {7, {14, 20, 22, 24}},
-        {8, {12}},
-        {9, {28}},
-    };
+    const auto& doorsOf = kSoulDoors;
     struct Room {
         double left, right, floor;
     };

@@ -11,24 +11,14 @@
 #include <vector>
 
 #include "support/school_walk.h"
+#include "support/soul_rooms.h"
 
 namespace qm::test {
 namespace {
 
 using rt::KeyCode;
 
-// The doors standing in each room, and the wardrobes.
-const std::map<int, std::vector<int>> kDoors{
-    {1, {1, 3}},
-    {2, {6, 9, 15, 18}},
-    {3, {2, 5, 7, 17}},
-    {4, {8, 10, 11, 13}},
-    {5, {16, 21, 26, 27}},
-    {6, {4, 19, 23, 25}},
-    {7, {14, 20, 22, 24}},
-    {8, {12}},
-    {9, {28}},
-};
+const auto& kDoors = kSoulDoors;
 
 class SoulPlay : public SchoolWalk {
   public:
