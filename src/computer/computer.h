@@ -30,6 +30,9 @@ std::string wallpaperCode(Game& g, int k);  // the code word of wallpaper k, 1..
 void addcpucheck(Game& g);
 void removespam(Game& g);
 
+// The browser and its sites
+void registerBrowser(Game& g);
+
 // Admin files
 void wlogupdate(Game& g);  // fills the log view for `logpick`
 

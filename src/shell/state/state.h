@@ -3,6 +3,7 @@
 // names of the save keys and of the driver's values.
 
 #include "shell/state/bosses.h"
+#include "shell/state/browser.h"
 #include "shell/state/chasers.h"
 #include "shell/state/computer.h"
 #include "shell/state/endloop.h"
@@ -32,6 +33,7 @@ struct State {
     StageState stage;
     HomeState home;
     ComputerState computer;
+    BrowserState browser;
     MonsterState monsters;
     NightState night;
     PcState pc;
