@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -35,6 +36,7 @@ class NullFight {
     std::unique_ptr<drive::Driver> d;
     int hitsTaken = 0, grabs = 0, hides = 0, throws = 0, falls = 0;
     std::set<int> layoutsHidden;  // big-eye floors whose slit he reached
+    double tightest = 1e9;        // the least room the big eye's front had left him as he hid, px
     std::set<std::string> shotsTaken;
     std::vector<std::string> log;  // what befell him, for a failure's message
     std::string story() {
@@ -230,6 +232,8 @@ class NullFight {
                 if (s.hiding == state::Hiding::hidden) {
                     ++hides;
                     layoutsHidden.insert(g().nullfight.bigeyemap);
+                    const double gap = std::abs(bg().child("bigeyemon").x() - px()) - 140;  // to its front
+                    tightest = std::min(tightest, gap);
                 }
             }
         }
@@ -404,7 +408,7 @@ TEST(NullFightPlay, EveryBigEyeFloorCanBeSurvived) {
     }
     EXPECT_EQ(f.layoutsHidden.size(), 8u);
     EXPECT_EQ(f.hitsTaken, 0);
-    std::cout << "hides " << f.hides << " frames " << f.rt().frameCount() << "\n";
+    EXPECT_GT(f.tightest, 600) << "twenty frames of the eye's run to spare, at the least";
 }
 
 }  // namespace
