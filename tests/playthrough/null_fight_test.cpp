@@ -224,7 +224,6 @@ class NullFight {
     void hideStep() {
         auto& s = g().stage;
         rt::DisplayObject& spot = bg().child("hide1");
-        look("bigeye-warning");
         if (goTo(spot.x(), 8) || (s.actionshow == state::ActionCode::hide && s.onground)) {
             if (s.actionshow == state::ActionCode::hide) {
                 letGo();
@@ -273,28 +272,68 @@ class NullFight {
         goTo(nx + side * 200, 60);
     }
 
+    // Pictures of each attack as it is announced and as it strikes, the first time each is seen.
+    void lookAround() {
+        auto& s = g().stage;
+        auto& b = g().bosses;
+        auto near = [&](const char* name, double reach) {
+            rt::DisplayObject& o = bg().child(name);
+            return o.visible() && std::abs(o.x() - px()) < reach;
+        };
+        if (b.phaseon4 == 11 || b.phaseon1 == 11) {
+            if (g().root->clipAt("staticfg").currentFrame() >= 450)
+                look(b.bosshp == 9 ? "taunt1" : "taunt2");
+        }
+        if (b.phaseon1 == 3) {
+            for (int k = 1; k <= 9; ++k) {
+                if (g().nullfight.eyeon[k] == 2 && near(("eyemon" + std::to_string(k)).c_str(), 300))
+                    look("eyes");
+            }
+        }
+        if (s.knockback == 2)
+            look("eye-strike");
+        if (b.phaseon2 == 3 && s.timer > 0 && near("bigeyemon", 1600) && !near("bigeyemon", 1300))
+            look("bigeye-warning");
+        if (b.phaseon2 == 3 && s.hiding == state::Hiding::hidden && near("bigeyemon", 450))
+            look("bigeye-strike");
+        if (b.phaseon3 == 3 && b.phasetimer[3] == 30)
+            look("wall-warning");
+        if (b.phaseon3 == 4 && near("angeleye", 100) && near("wallx", 40))
+            look("wall-shelter");
+        if (b.nullon == 3 && b.nulltimer == 30)
+            look("ball");
+        if (b.nullon == 2 && b.nulltimer > 30 && bg().at("nullx.nullx").visible())
+            look("null-hover");
+        if (b.nullon == 4 && b.nulltimer == 36)
+            look("null-struck");
+        if (b.phaseon4 == 3 && near("handx", 420) && s.handlocker == 1)
+            look("hand-warning");
+        if (s.handlocker == 2 && g().monsters.handspeed > 4)
+            look("hand-grab");
+        if (g().nullfight.nullmovetimer == 1)
+            look("virus-walls");
+        if (s.hiding == state::Hiding::visible && g().root->clipAt("jumpscarego").currentFrame() > 170 &&
+            g().root->clipAt("jumpscarego").currentFrame() < 180)
+            look("scare");
+    }
+
     // One frame of play: the first thing that needs doing.
     void play() {
         auto& s = g().stage;
         auto& b = g().bosses;
+        lookAround();
         if (g().shell.pause != 1) {
             letGo();
-            if (b.phaseon4 == 11 || b.phaseon1 == 11)
-                look("taunt");
             return;
         }
         if (s.handlocker == 2) {
             letGo();
-            look("hand-grab");
             if (rt().frameCount() % 3 == 0)
                 tap(kAct);
             return;
         }
         if (s.hiding == state::Hiding::hidden) {
             letGo();
-            const double ex = bg().child("bigeyemon").x();
-            if (b.phaseon2 == 3 && std::abs(ex - px()) < 500)
-                look("bigeye-strike");
             return;
         }
         if (!free())
@@ -302,23 +341,12 @@ class NullFight {
         double crossX = 0;
         const bool ball = ballComing(crossX);
         const bool sweep = b.phaseon2 == 3 && s.timer > 0;
-        const bool shelter = b.phaseon3 == 4;
+        const bool shelter = b.phaseon3 == 3 || b.phaseon3 == 4;  // to the wall as soon as it stands
         const bool eyeFar = std::abs(bg().child("bigeyemon").x() - px()) > 1300;
-        if (b.phaseon1 == 3)
-            look("eyes");
-        if (b.phaseon3 == 3)
-            look("wall-warning");
-        if (shelter)
-            look("wall");
-        if (b.phaseon4 == 3 && bg().child("handx").visible() && bg().child("handx").x() > px() - 700)
-            look("hand-warning");
-        if (ball)
-            look("ball");
         if (b.lighttali == 3 && nullHere() && nullStill() && !ball && (!sweep || eyeFar) &&
             (!shelter || std::abs(bg().child("wallx").x() - px()) < 40) && tryThrow())
             return;
         if (sweep) {
-            look("bigeye-warning");
             hideStep();
             return;
         }
