@@ -68,7 +68,7 @@ void buildNull(Game& g) {
     rt::Clip& path = bg.clip("nullx");
     rt::Clip& body = path.clipAt("nullx.nullx");
     g.nullfight.nullscale = path.scaleX();
-    b.nullscale2 = static_cast<int>(body.scaleX());
+    b.nullscale2 = body.scaleX();
 
     // 3. NULL in the background on the story stage; hovering in the arena on the EX stage
     rt::Clip& back = g.clip("bgmid").clip("nullbg");

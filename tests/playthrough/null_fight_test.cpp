@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <iostream>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -36,7 +35,9 @@ class NullFight {
     std::unique_ptr<drive::Driver> d;
     int hitsTaken = 0, grabs = 0, hides = 0, throws = 0, falls = 0;
     std::set<int> layoutsHidden;  // big-eye floors whose slit he reached
-    double tightest = 1e9;        // the least room the big eye's front had left him as he hid, px
+    std::set<int> phasesMet;      // the phases he has seen running
+    int taunts = 0;
+    double tightest = 1e9;  // the least room the big eye's front had left him as he hid, px
     std::set<std::string> shotsTaken;
     std::vector<std::string> log;  // what befell him, for a failure's message
     std::string story() {
@@ -117,7 +118,16 @@ class NullFight {
         const int hp = g().stage.hp;
         const int hand = g().stage.handlocker;
         const int boss = g().bosses.bosshp;
+        const bool taunting = g().bosses.phaseon1 == 11 || g().bosses.phaseon4 == 11;
         d->frames(1);
+        auto& b = g().bosses;
+        if (!taunting && (b.phaseon1 == 11 || b.phaseon4 == 11))
+            ++taunts;
+        for (auto [phase, running] :
+             {std::pair{1, b.phaseon1 == 3}, {2, b.phaseon2 == 3}, {3, b.phaseon3 == 4}, {4, b.phaseon4 == 3}}) {
+            if (running)
+                phasesMet.insert(phase);
+        }
         if (g().stage.hp < hp) {
             ++hitsTaken;
             log.push_back("hurt (" + std::to_string(g().stage.jumpscare) + ") " + where());
@@ -401,10 +411,10 @@ TEST(NullFightPlay, TheStoryFightIsWonWithoutTheCheat) {
     ASSERT_TRUE(f.enter(10, false));
     ASSERT_TRUE(f.fight(40000));
     EXPECT_EQ(f.g().bosses.bosshp, 0);
+    EXPECT_EQ(f.phasesMet.size(), 4u) << "every phase came";
+    EXPECT_EQ(f.taunts, 2) << "at 9 and at 4";
     EXPECT_GE(f.grabs, 1) << "the hand came";
     EXPECT_GE(f.hides, 1) << "the big eye was hidden from";
-    std::cout << f.story() << "throws " << f.throws << " grabs " << f.grabs << " hides " << f.hides << " falls "
-              << f.falls << "\n";
     f.run("frames 240\n");
     EXPECT_NE(f.g().stage.dropstage, "null") << "the stage has moved on after its clear";
 }
@@ -415,6 +425,8 @@ TEST(NullFightPlay, TheExFightIsWon) {
     EXPECT_EQ(f.g().stage.difficulty, 2);
     ASSERT_TRUE(f.fight(40000));
     EXPECT_EQ(f.g().bosses.bosshp, 0);
+    EXPECT_EQ(f.phasesMet.size(), 4u);
+    EXPECT_EQ(f.taunts, 2);
     f.run("frames 240\n");
 }
 
