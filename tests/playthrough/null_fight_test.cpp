@@ -314,7 +314,7 @@ class NullFight {
             look("ball");
         if (b.nullon == 2 && b.nulltimer > 30 && bg().at("nullx.nullx").visible())
             look("null-hover");
-        if (b.nullon == 4 && b.nulltimer == 36)
+        if (b.nullon == 4 && b.nulltimer == 18)
             look("null-struck");
         if (b.phaseon4 == 3 && near("handx", 420) && s.handlocker == 1)
             look("hand-warning");
@@ -404,30 +404,31 @@ class NullFight {
     }
 };
 
-// The story stage from its first try: the opening, the how-to card, all four phases, both taunts, the clear;
-// and play goes on to the next scene without a fault.
-TEST(NullFightPlay, TheStoryFightIsWonWithoutTheCheat) {
-    NullFight f(20260310);
-    ASSERT_TRUE(f.enter(10, false));
-    ASSERT_TRUE(f.fight(40000));
-    EXPECT_EQ(f.g().bosses.bosshp, 0);
-    EXPECT_EQ(f.phasesMet.size(), 4u) << "every phase came";
-    EXPECT_EQ(f.taunts, 2) << "at 9 and at 4";
-    EXPECT_GE(f.grabs, 1) << "the hand came";
-    EXPECT_GE(f.hides, 1) << "the big eye was hidden from";
-    f.run("frames 240\n");
-    EXPECT_NE(f.g().stage.dropstage, "null") << "the stage has moved on after its clear";
-}
-
-TEST(NullFightPlay, TheExFightIsWon) {
-    NullFight f(7);
-    ASSERT_TRUE(f.enter(20, true));
-    EXPECT_EQ(f.g().stage.difficulty, 2);
-    ASSERT_TRUE(f.fight(40000));
-    EXPECT_EQ(f.g().bosses.bosshp, 0);
-    EXPECT_EQ(f.phasesMet.size(), 4u);
-    EXPECT_EQ(f.taunts, 2);
-    f.run("frames 240\n");
+// Both forms from their first try: the opening (and on the story stage the how-to card), all four phases,
+// both taunts, the clear; and play goes on past the stage without a fault. The story stage is won once with
+// the debug panel's invulnerability and once without it.
+TEST(NullFightPlay, EachFormIsWonByKeys) {
+    struct Form {
+        int stage;
+        std::uint64_t seed;
+        bool godmode;
+    };
+    const Form forms[] = {{10, 20260310, false}, {10, 3, true}, {20, 7, true}};
+    for (const Form& form : forms) {
+        SCOPED_TRACE(testing::Message() << "stage " << form.stage << ", seed " << form.seed);
+        NullFight f(form.seed);
+        ASSERT_TRUE(f.enter(form.stage, form.godmode));
+        EXPECT_EQ(f.g().stage.difficulty, form.stage == 10 ? 1 : 2);
+        ASSERT_TRUE(f.fight(40000));
+        EXPECT_EQ(f.g().bosses.bosshp, 0);
+        EXPECT_EQ(f.phasesMet.size(), 4u) << "every phase came";
+        EXPECT_EQ(f.taunts, 2) << "at 9 and at 4";
+        EXPECT_GE(f.grabs, 1) << "the hand came";
+        EXPECT_GE(f.hides, 1) << "the big eye was hidden from";
+        for (int i = 0; i < 900 && f.g().shell.mapx == state::Screen::stage; ++i)
+            f.d->frames(1);  // the clear's banner, then on to what follows the stage
+        EXPECT_NE(f.g().shell.mapx, state::Screen::stage) << "the stage is left after its clear";
+    }
 }
 
 // Every big-eye floor, swept again and again without a talisman ever falling: his slit is reached and he is
