@@ -28,8 +28,10 @@ struct BossState {
     int phaseon4 = 1;
     Family<int, 3> phasetimer{20};  // P1..P3's arming delay, in frames; some ending steps count with it
 
-    // NULL's arena: the loop of its moves, its second scale step and its one-time move; reset on the title
-    int nullloop = 1, nullscale2 = 1, nulloncemove = 1;
+    // NULL's arena: the loop of its moves, its body's base horizontal scale and its one-time move; reset on
+    // the title
+    int nullloop = 1, nulloncemove = 1;
+    double nullscale2 = 1;
 };
 
 }  // namespace qm::state
