@@ -1,5 +1,6 @@
 // Binds the frame scripts of the home screen and the menus around play.
 
+#include "computer/computer.h"
 #include "home/home.h"
 #include "home/parts.h"
 
@@ -16,6 +17,7 @@ void registerHome(Game& g) {
     registerNotes(g);
     registerDebug(g);
     registerAlbum(g);
+    registerHomeComputer(g);
 }
 
 }  // namespace qm::game
