@@ -33,7 +33,30 @@ void removespam(Game& g);
 // The browser and its sites
 void registerBrowser(Game& g);
 
+// Lock screen
+void golock(Game& g);     // steps the wheel `lockpick` and redraws the wheels and tries
+void tryunlock(Game& g);  // tries the wheels against the lock code
+
 // Admin files
+void checklogs(Game& g);   // which logs and dossiers the list shows
 void wlogupdate(Game& g);  // fills the log view for `logpick`
+void plogupdate(Game& g);  // fills the dossier view for `logpick`
+
+// File explorer and its load
+void openfile(Game& g);                   // acts on slot `filepick` of the open folder
+void showfile(Game& g);                   // fills the file view for `goodfile`
+void cpucheck(Game& g);                   // one step of the CPU load
+std::string fileText(Game& g, int good);  // the two-line scrambled text of good file 1..4
+
+// Recycle bin
+void opendoc(Game& g);                   // shows document `docpick` in the preview pane
+std::string binCell(Game& g, int cell);  // formula cell 1..81 of the level's documents
+
+// Binds the frame scripts of the code hunt's applications.
+void registerHomeComputer(Game& g);
+void registerLock(Game& g);
+void registerAdmin(Game& g);
+void registerFiles(Game& g);
+void registerBin(Game& g);
 
 }  // namespace qm::game

@@ -18,6 +18,7 @@ void registerHome(Game& g) {
     registerDebug(g);
     registerAlbum(g);
     registerBrowser(g);
+    registerHomeComputer(g);
 }
 
 }  // namespace qm::game

@@ -6,7 +6,7 @@
 namespace qm::rt {
 
 Runtime::Runtime(std::shared_ptr<const Library> lib, Services services, std::uint64_t seed)
-    : library_(lib ? std::move(lib) : std::make_shared<Library>()), services_(services), rng_(seed) {
+    : library_(lib ? std::move(lib) : std::make_shared<Library>()), services_(services), rng_(seed), seed_(seed) {
     stage_ = std::make_shared<DisplayObject>(*this);
     stage_->name = "stage";
 }

@@ -104,7 +104,8 @@ class Runtime {
     // One random source for the whole game: uniform in [0, 1).
     double random();
     int randomInt(int lo, int hi);  // whole numbers lo..hi
-    void seed(std::uint64_t s) { rng_.seed(s); }
+    void seed(std::uint64_t s) { rng_.seed(s), seed_ = s; }
+    std::uint64_t seedValue() const { return seed_; }  // the seed the source last started from
 
     // Trace lines, and faults: a missing child, label, symbol or sound. In the shipped game a fault is a
     // trace line; in tests and driver runs it fails the run.
@@ -126,6 +127,7 @@ class Runtime {
     ObjectPtr stage_;
     std::uint64_t frames_ = 0;
     std::mt19937_64 rng_;
+    std::uint64_t seed_ = 1;
     std::vector<std::string> faults_;
     std::map<std::string, std::map<int, std::vector<ScriptFn>>> bound_;
     std::map<std::string, std::vector<std::pair<std::string, ScriptFn>>> boundByLabel_;

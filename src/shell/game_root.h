@@ -3,6 +3,7 @@
 // subsystem shares. Operations are free functions over Game&, each in the file of its subject.
 
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,11 @@ class Game : public state::State {
     } debugPositions;
 
     bool started = false;  // the display-wide listeners are added once per run
+
+    // The code hunt draws its puzzles from a source of its own, started from the game's seed, so that redrawing
+    // a puzzle never shifts what the stages draw.
+    std::mt19937_64 huntRandom;
+    bool huntSeeded = false;
 
     // The clip a root child name refers to on the current screen, or the throwaway clip (a fault).
     rt::Clip& clip(const std::string& name) { return root->clip(name); }
