@@ -1,8 +1,11 @@
-// The code hunt played through the home computer's pages: the digits are read off what the recycle bin and the
-// file explorer show, set on the lock's wheels, and each solve opens the admin files one level up.
+// The code hunt played through the home computer's pages: the digits are read off what the recycle bin, the
+// browser's three sites and the file explorer show, set on the lock's wheels, and each solve opens the admin
+// files one level up.
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cctype>
 #include <string>
 
 #include "support/drive_script.h"
@@ -86,6 +89,83 @@ class Desk {
         return {fifth, sixth};
     }
 
+    // The browser's three digits: the one reply name with a digit right behind its "@", the code the board shows
+    // once every tag has been pressed (closing each popup first), and the one price in yen on the cafe's menu.
+    std::string site(const std::string& child) { return "quellx.windowx.framex." + child; }
+    int replyDigit() {
+        int found = -1, names = 0;
+        press(site("webbt1"));
+        for (int post = 1; post <= 6; ++post) {
+            press(site("tquellbt" + std::to_string(post)));
+            for (int i = 1; i <= 12; ++i) {
+                const std::string slot = site("tquel" + std::to_string(i));
+                const std::string name = value(slot + ".namex.text");
+                if (value(slot + ".visible") == "1" && name.size() > 1 &&
+                    std::isdigit(static_cast<unsigned char>(name[1]))) {
+                    ++names;
+                    found = name[1] - '0';
+                }
+            }
+            press(site("backbt"));
+        }
+        press(site("backbt"));
+        EXPECT_EQ(names, 1) << "one name with a digit over the feed's replies";
+        return found;
+    }
+    int boardDigit() {
+        press(site("webbt2"));
+        for (int round = 0; round < 400 && value(site("frame")) == "4"; ++round) {
+            bool closed = false;
+            for (int k = 1; k <= 5 && !closed; ++k) {
+                const std::string popup = site("spam" + std::to_string(k));
+                if (value(popup + ".visible") == "1") {
+                    press(popup + ".bt");
+                    closed = true;
+                }
+            }
+            if (closed)
+                continue;
+            int next = 0;
+            for (int t = 1; t <= 40 && !next; ++t)
+                next = value(site("ht" + std::to_string(t)) + ".frame") == "1" ? t : 0;
+            if (!next)
+                break;
+            press(site("ht" + std::to_string(next)) + ".bt");
+        }
+        const std::string code = value(site("frame")) == "5" ? value(site("chshow.text")) : "";
+        press(site("backbt"));
+        EXPECT_EQ(code.size(), 2u) << "the board opens on its code";
+        return code.size() == 2 ? code[1] - '0' : -1;
+    }
+    int cafeDigit() {
+        int found = -1, prices = 0;
+        press(site("webbt3"));
+        press(site("menubt"));
+        for (int page = 1; page <= 7; ++page) {
+            const std::string bt = site("menushowpage.bt" + std::to_string(page));
+            if (value(bt + ".visible") != "1" || value(bt + ".scaleX") == "0")
+                continue;
+            press(bt);
+            for (int i = 1; i <= 12; ++i) {
+                const std::string price = value(site("item" + std::to_string(i)) + ".pricex.text");
+                if (price.rfind("¥", 0) == 0) {
+                    ++prices;
+                    found = price[std::string("¥").size()] - '0';
+                }
+            }
+        }
+        press(site("backbt"));
+        press(site("backbt"));
+        EXPECT_EQ(prices, 1) << "one price in yen over the menu's pages";
+        return found;
+    }
+    std::array<int, 3> browserDigits() {
+        open(4);
+        std::array<int, 3> digits{replyDigit(), boardDigit(), cafeDigit()};
+        closeWindow();
+        return digits;
+    }
+
     void setWheels(const int code[6]) {
         for (int k = 1; k <= 6; ++k) {
             std::string wheel = "quellx.windowx.numberx" + std::to_string(k);
@@ -106,9 +186,8 @@ TEST(CodeHunt, FiveLevelsAreSolvedFromWhatTheApplicationsShow) {
             code[0] = desk.binDigit();
             auto [fifth, sixth] = desk.fileDigits();
             code[4] = fifth, code[5] = sixth;
-            // Digits 2 to 4 hide on the browser's sites, which are drawn elsewhere.
-            for (int k = 2; k <= 4; ++k)
-                code[k - 1] = desk.number("snum" + std::to_string(k));
+            auto web = desk.browserDigits();
+            code[1] = web[0], code[2] = web[1], code[3] = web[2];
             for (int k = 1; k <= 6; ++k)
                 ASSERT_EQ(code[k - 1], desk.number("snum" + std::to_string(k))) << "digit " << k;
             desk.open(6);
