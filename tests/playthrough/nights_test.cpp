@@ -194,7 +194,7 @@ class NightPlay : public SchoolWalk {
             recover() && walk([&] {
                 // Seals fallen from the big locker are put back by a kick before its hand comes out; standing at
                 // the desk as the window closed, he steps away and back for the key to be offered again.
-                return go(1) && (g().monsters.talismans < 1 || g().monsters.talismans > 5 || extra(1)) &&
+                return go(1) && (g().monsters.talismans < 1 || g().monsters.talismans > 5 || (++kicks, extra(1))) &&
                        (offered() == Code::computer || std::abs(x() - desk) >= 80 || walkTo(desk - 100)) &&
                        walkTo(desk);
             });
@@ -344,6 +344,7 @@ class NightPlay : public SchoolWalk {
     // What the security camera can push back: Denki at the window or coming in, a silent music box while the
     // puppet is still calm, the crasher's door part open.
     int cameras = 0;  // times the camera was used
+    int kicks = 0;    // times he kicked the big locker's fallen seals back
     bool cameraWanted() {
         const auto& c = g().chase;
         const auto& m = g().monsters;
@@ -466,13 +467,15 @@ TEST_P(EveryNight, IsPlayedToSixInTheMorning) {
     EXPECT_GE(p.g().night.min, 360);
     EXPECT_GE(p.g().stage.hp, 1);
     std::cout << "night " << p.nightNumber << ": " << p.g().night.tcom << " tasks, " << p.losses << " lost, "
-              << p.deaths << " game overs, " << p.cameras << " cameras, " << p.pianos << " pianos, " << p.hides
-              << " hides, " << p.grabs << " grabs, frame " << p.rt().frameCount() << ", won";
+              << p.deaths << " game overs, " << p.cameras << " cameras, " << p.kicks << " kicks, " << p.pianos
+              << " pianos, " << p.hides << " hides, " << p.grabs << " grabs, frame " << p.rt().frameCount() << ", won";
     for (int t : p.won)
         std::cout << " " << t;
     std::cout << "\n";
     if (!p.cheat) {
         EXPECT_GE(p.cameras, 1) << "a night without the cheat is played with the camera";
+        EXPECT_GE(p.pianos, 1) << "and the piano";
+        EXPECT_GE(p.kicks, 1) << "and the big locker's seals kicked back";
     }
 }
 
