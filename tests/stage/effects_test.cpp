@@ -255,7 +255,7 @@ TEST_F(EffectsTest, TheTauntGivesPlayBackThenStartsTheNextPhase) {
 }
 
 TEST_F(EffectsTest, TheRabiScareSoundsFlipsVizoInAndReturnsToIdle) {
-    addToBg("vizo_figure", "npc1");
+    addToBg("rabi0chibi_223", "npc1");
     rt::Clip& vizo = *static_cast<rt::Clip*>(bg().find("npc1"));
     vizo.setVisible(false);
     overlay().gotoAndPlay("rabijumpscare");

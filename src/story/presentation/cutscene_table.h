@@ -58,6 +58,26 @@ struct SceneStaging {
 
 // The entries, one per staged scene
 const SceneStaging& prologueStaging();  // scene 1
+const SceneStaging& scene10Staging();
+const SceneStaging& scene18Staging();
+const SceneStaging& scene21Staging();
+const SceneStaging& scene25Staging();
+const SceneStaging& mirrorStaging();
+const SceneStaging& scene30Staging();
+const SceneStaging& scene32Staging();
+const SceneStaging& scene35Staging();
+const SceneStaging& scene37Staging();
+const SceneStaging& scene40Staging();
+const SceneStaging& scene42Staging();
+const SceneStaging& scene43Staging();
+const SceneStaging& scene44Staging();
+const SceneStaging& scene51Staging();
+const SceneStaging& scene52Staging();
+const SceneStaging& scene53Staging();
+const SceneStaging& scene54Staging();
+const SceneStaging& scene70Staging();
+const SceneStaging& logStaging();
+const SceneStaging& scene86Staging();
 
 // The entry that stages a scene, or none.
 const SceneStaging* stagingFor(int scene);

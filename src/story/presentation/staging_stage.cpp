@@ -312,7 +312,7 @@ void roof_scene(Game& g) {
 // any other stage, he stays where the jump left him.
 void registerStageStaging(Game& g) {
     Game* gp = &g;
-    g.rt.bindScript("vizo_figure", kVizoLands, [gp](rt::Clip& vizo) {
+    g.rt.bindScript("rabi0chibi_223", kVizoLands, [gp](rt::Clip& vizo) {
         Game& game = *gp;
         bool onStage = game.shell.mapx == state::Screen::stage && game.stage.dropstage == "school";
         if (!onStage || game.stage.o[2] > 1) {
