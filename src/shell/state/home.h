@@ -28,6 +28,17 @@ struct HomeState {
     int openpage = 1;      // 2 from a title button press until the opened page plays its short intro
     int pageon = 1;        // the beat-game message: 1 message, 2 rating prompt, 3 answered
 
+    // Memories album
+    int mempage = 1;   // the tab showing: 1 memories, 2 notes, 3 characters, 4 pictures
+    int charpage = 1;  // the page of character cards, 1 or 2
+    int charpick = 1;  // the character card 1..7 last pressed
+    int cgpage = 1;    // the thumbnail page 1..4
+    int cgpick = 1;    // the picture 1..48 last opened
+    int maxcg = 44;    // the highest picture the viewer steps to
+    int gosfx = 1;     // a pressed card's unlock flag: 2 open
+    int frames = 1;    // the pressed card's count of faces
+    int mouths = 1;    // and of mouths
+
     // Home window
     int pagepick = 1;      // the open page 1..7, 1 the desktop
     int accessdenied = 1;  // 2 applications 3 to 6 are refused
