@@ -295,6 +295,14 @@ TEST_F(AlbumTest, CharacterCardsOpenByProgressAndAPressShufflesTheFace) {
         EXPECT_EQ(frameOf(num("charbt", k)), k + 7);
     press(at("charbt1").child("bt"));
     EXPECT_EQ(at("figures").currentFrame(), 15) << "Yume walks on";
+    // Each of the theatre's frames 7 to 18 starts its figure's animation.
+    const char* cues[] = {"jumpfast", "stillx3", "run",  "stillcake", "hiding", "run",
+                          "popup",    "state3",  "walk", "run",       "walk",   "walk2"};
+    for (int f = 7; f <= 18; ++f) {
+        at("figures").gotoAndStop(f);
+        EXPECT_EQ(at("figures.char").currentLabel(), cues[f - 7]) << "frame " << f;
+        EXPECT_TRUE(at("figures.char").isPlaying()) << "frame " << f;
+    }
 }
 
 TEST_F(AlbumTest, PicturesTurnTheirPagesAndTheViewerWrapsAtItsLastPicture) {
