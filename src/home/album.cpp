@@ -202,11 +202,18 @@ void updatecgpage(Game& g, rt::Clip& a) {
         thumbs.child("hidex").setVisible(!deepPictures(g));
 }
 
+// The viewer's picture, and under it its caption in the language.
+void showPicture(Game& g, rt::Clip& viewer) {
+    viewer.clip("cgx").gotoAndStop(g.home.cgpick);
+    viewer.clip("captionx").gotoAndStop(g.home.cgpick);
+    showLanguage(g, viewer);
+}
+
 void gocg(Game& g, rt::Clip& a) {
     playsfx(g, Sfx::ui_07);
     rt::Clip& viewer = a.clip("opencg");
     viewer.gotoAndStop(kViewerShown);
-    viewer.clip("cgx").gotoAndStop(g.home.cgpick);
+    showPicture(g, viewer);
 }
 
 void thumbPress(Game& g, rt::Clip& a, rt::Point at) {
@@ -251,7 +258,7 @@ void stepViewer(Game& g, int by) {
         h.cgpick = h.maxcg;
     if (h.cgpick > h.maxcg)
         h.cgpick = 1;
-    a->clip("opencg").clip("cgx").gotoAndStop(h.cgpick);
+    showPicture(g, a->clip("opencg"));
     checkcgpage(g, *a);
 }
 

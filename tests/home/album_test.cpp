@@ -338,6 +338,7 @@ TEST_F(AlbumTest, PicturesTurnTheirPagesAndTheViewerWrapsAtItsLastPicture) {
             press(at("opencg").child(s.arrow));
             EXPECT_EQ(g().home.cgpick, s.to);
             EXPECT_EQ(frameOf("opencg.cgx"), s.to);
+            EXPECT_EQ(frameOf("opencg.captionx"), s.to) << "the caption goes with its picture";
             EXPECT_EQ(g().home.cgpage, s.page);
             EXPECT_EQ(frameOf("cg"), s.page);
             EXPECT_EQ(album().text("cgpagex").text(), std::to_string(s.page) + "/4");
