@@ -113,6 +113,9 @@ void memupdate(Game& g, rt::Clip& a) {
         if (p >= kReplays[static_cast<std::size_t>(k - 1)].progress)
             a.clip(numbered("mbt", k)).gotoAndStop(k);
     }
+    // Each photo's caption says what it shows once the memory is back.
+    for (int k = 1; k <= 4; ++k)
+        a.clip(numbered("memcap", k)).gotoAndStop(a.clip(numbered("mbt", k)).currentFrame());
     if (p >= kNullReplay.progress)
         a.clip("nullbt").gotoAndStop(1);
     if (p >= kDiaryProgress)
