@@ -62,10 +62,12 @@ constexpr int kDiaryProgress = 6;
 // The least progress that opens each card of the first page; the second page opens whole.
 constexpr std::array<int, 7> kCardProgress{0, 3, 5, 5, 7, 9, 11};
 
-// The theatre behind the cards: the frame each card sends it to, 0 none. Page 1: Vuve, Rava, Lemo, Juli, Zado,
-// Vizo, NULL; page 2: Yume, the God of Fizz, the four storybook heroes, Shiro.
+// The theatre beside the cards: the frame each card sends it to. Page 1: Vuve, Rava, Lemo, Juli, Zado, Vizo,
+// NULL; page 2: Yume, the God of Fizz, the four storybook heroes, Shiro. Vizo's card pressed again while he jumps
+// sits him down.
 constexpr std::array<int, 14> kCardStage{9, 11, 10, 16, 12, 7, 13, 15, 14, 14, 14, 14, 14, 17};
-constexpr int kTheatreOpening = 18;  // Vuve and Vizo walking in, as the tab opens
+constexpr int kTheatreOpening = 18;  // Vizo walking in to Vuve, as the tab opens
+constexpr int kVizoJumps = 7, kVizoSits = 8;
 
 // The animation each frame of the theatre starts on its figure.
 constexpr std::array<const char*, 12> kTheatreCues{"jumpfast", "stillx3", "run",  "stillcake", "hiding", "run",
@@ -178,7 +180,9 @@ void gochar(Game& g, rt::Clip& a) {
     // The little theatre behind the cards shows the pressed character's figure.
     int shown = kCardStage[static_cast<std::size_t>(h.charpick - 1 + (h.charpage == 2 ? 7 : 0))];
     rt::Clip& theatre = a.clip("figures");
-    if (shown && theatre.currentFrame() != shown)
+    if (shown == kVizoJumps && theatre.currentFrame() == kVizoJumps)
+        shown = kVizoSits;
+    if (theatre.currentFrame() != shown)
         theatre.gotoAndStop(shown);
 }
 

@@ -280,6 +280,8 @@ TEST_F(AlbumTest, CharacterCardsOpenByProgressAndAPressShufflesTheFace) {
     EXPECT_LE(face, g().home.frames);
     EXPECT_EQ(at("figures").currentFrame(), 7) << "Vizo jumps on in the theatre";
     EXPECT_EQ(at("figures.char").currentLabel(), "jumpfast");
+    press(at("charbt6").child("bt"));
+    EXPECT_EQ(at("figures").currentFrame(), 8) << "pressed again, he sits";
     // The page button's place does nothing below progress 12; from 12 it turns to the second page.
     rt::Rect place = album().child("charpagebt").stageBounds();
     pressAt({place.x + place.w / 2, place.y + place.h / 2});
