@@ -64,6 +64,7 @@ const SceneStaging& scene21Staging() {
                                         {{21},
                                          [](Stager& s) {
                                              s.prop("screenx").gotoAndStop(3);
+                                             s.prop("screenx.dreamer").gotoAndStop(2);  // Lemo, not the girl
                                              s.prop("portalx").gotoAndPlay("start");
                                              s.camera(1, 0, 0);
                                          }},
