@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 
 #include "shell/shell.h"
@@ -39,6 +40,10 @@ struct Road {
     const char* after;  // the screen the road out leads to
     std::vector<Want> wants;
 };
+
+void PrintTo(const Road& r, std::ostream* os) {
+    *os << r.what;
+}
 
 class SchoolScenes : public ::testing::TestWithParam<Road> {};
 

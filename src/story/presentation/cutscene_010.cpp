@@ -1,8 +1,9 @@
 // Scene 10: at the computer after the first memory. Vuve names the plush in the photo, Vizo dodges, and the
 // screen swirls open on a girl waving from inside it.
 //
-// On "school" Vuve (actor 1) stands right of the desk facing Vizo (actor 2); the console screenx sits on the
-// desk to their left, the swirl portalx over it. The screen starts this scene at preset 2.
+// On "school" Vuve (actor 1) stands right of the desk with his back to the console, facing Vizo (actor 2);
+// the console screenx and its swirl portalx are behind him, so he turns round to see. The screen starts this
+// scene at preset 2.
 
 #include "shell/shell.h"
 #include "story/presentation/cutscene_table.h"
@@ -54,7 +55,7 @@ const SceneStaging& scene10Staging() {
                                         {{14},
                                          [](Stager& s) {
                                              screen(s).gotoAndStop(3);  // a girl's shape in the swirl
-                                             s.camera(4, 16, 57);       // on the screen
+                                             s.camera(4, 80, 57);       // on the screen
                                              s.actor(1).setScaleX(-s.g.story.nscale[1]);
                                              play(s, 1, "still");
                                          }},
@@ -67,7 +68,7 @@ const SceneStaging& scene10Staging() {
                                         {{17}, [](Stager& s) { play(s, 2, "stillx3"); }},
                                         {{18},
                                          [](Stager& s) {
-                                             s.camera(3, 0, 10);
+                                             s.camera(3, -166, 10);
                                              play(s, 2, "hop");
                                              play(s, 1, "still2");
                                          }},

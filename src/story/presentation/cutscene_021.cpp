@@ -1,8 +1,8 @@
 // Scene 21: back at the computer after the second memory. Vuve remembers Zado and the hole right after the
 // bridge; Vizo is kind about it; then the screen opens on a dark hall of candles, and they go.
 //
-// The same room as scene 10: Vuve (actor 1) faces Vizo (actor 2), the console and its swirl on the desk to
-// their left. The screen starts this scene at preset 2.
+// The same room as scene 10: Vuve (actor 1) faces Vizo (actor 2), the console and its swirl on the desk
+// behind him. The screen starts this scene at preset 2.
 
 #include "shell/shell.h"
 #include "story/presentation/cutscene_table.h"
@@ -33,7 +33,7 @@ const SceneStaging& scene21Staging() {
                                         {{4}, [](Stager& s) { play(s, 1, "still2"); }},  // the bridge
                                         {{5},
                                          [](Stager& s) {
-                                             s.camera(4, 0, 20);  // close on the two of them
+                                             s.camera(4, -368, 0);  // close on the two of them
                                              play(s, 2, "stillx3");
                                          }},
                                         {{6}, [](Stager& s) { play(s, 1, "think"); }},  // the hole
@@ -45,20 +45,20 @@ const SceneStaging& scene21Staging() {
                                         {{9}, [](Stager& s) { play(s, 1, "nervous"); }},
                                         {{10},
                                          [](Stager& s) {
-                                             s.camera(3, 0, 10);
+                                             s.camera(3, -320, 0);
                                              play(s, 2, "stillx3");
                                          }},
                                         {{13},
                                          [](Stager& s) {
-                                             s.camera(4, 0, 20);
+                                             s.camera(4, -368, 0);
                                              play(s, 1, "still");
                                          }},
                                         {{14},
                                          [](Stager& s) {
-                                             s.camera(4, -224, 20);  // on Vizo and his colander
+                                             s.camera(4, -512, 0);  // on Vizo and his colander
                                              play(s, 2, "hop");
                                          }},
-                                        {{15}, [](Stager& s) { s.camera(3, 0, 10); }},
+                                        {{15}, [](Stager& s) { s.camera(3, -320, 0); }},
                                         {{16}, [](Stager& s) { play(s, 2, "stillx2"); }},
                                         {{19}, [](Stager& s) { play(s, 1, "still2"); }},
                                         {{21},
@@ -76,7 +76,7 @@ const SceneStaging& scene21Staging() {
                                         {{24}, [](Stager& s) { s.camera(2, 0, 0); }},
                                         {{25},
                                          [](Stager& s) {
-                                             s.camera(4, 0, 20);
+                                             s.camera(4, -368, 0);
                                              play(s, 1, "still2");
                                              play(s, 2, "hop");
                                          }},

@@ -1,7 +1,7 @@
 // Scene 35: the computer room without Vizo. Vuve waits, alone, and the screen tears open into static.
 //
-// Vizo's place (actor 2) stays empty; Vuve (actor 1) stands a step nearer the desk than on other nights, his
-// hand clenched at his side.
+// Vizo's place (actor 2) stays empty; Vuve (actor 1) waits a step nearer it than on other nights, his back to
+// the screen and his hand clenched at his side.
 
 #include "shell/shell.h"
 #include "story/presentation/cutscene_table.h"
@@ -14,7 +14,7 @@ namespace {
 using state::Music;
 using state::Sfx;
 
-constexpr double kAloneX = 340;  // where Vuve waits, close by the desk
+constexpr double kAloneX = 700;  // where Vuve waits, nearer the empty spot than the screen
 
 void clench(Stager& s) {
     s.actor(1).clipAt("hand").gotoAndStop(2);
