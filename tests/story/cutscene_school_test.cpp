@@ -22,6 +22,7 @@ struct Seen {
     Music music = Music::bgm_title;
     int zoom = 0;
     std::string actors;  // one mark per actor 1..5: 1 shown, 0 hidden, - not on this background
+    int hp = 0;
 };
 
 struct Want {
@@ -31,6 +32,7 @@ struct Want {
     int zoom;                  // the camera preset
     const char* overlay = "";  // the static overlay's label, when the line plays one
     const char* actors = "";   // as Seen::actors, when the line shows or hides someone
+    int hp = 3;                // Vuve's hurt look: 1 hurt
 };
 
 struct Road {
@@ -72,6 +74,7 @@ std::map<int, Seen> playThrough(drive::Driver& d, const Road& r) {
             now.overlay = g.clip("staticfgx").currentLabel();
             now.music = g.shell.bgm;
             now.zoom = g.story.zoomon;
+            now.hp = g.stage.hp;
             for (int k = 1; k <= 5; ++k) {
                 rt::DisplayObject* a = g.clip("bgscene").find("npc" + std::to_string(k));
                 now.actors += !a ? '-' : a->visible() ? '1' : '0';
@@ -109,6 +112,7 @@ TEST_P(SchoolScenes, PlayFromTheirRoadToTheScreenThatFollows) {
         if (*w.actors) {
             EXPECT_EQ(s.actors, w.actors);
         }
+        EXPECT_EQ(s.hp, w.hp);
     }
     EXPECT_EQ(g.root->currentLabel(), r.after);
     EXPECT_EQ(g.root->findPath("bgscene"), nullptr) << "the backdrop is gone";
@@ -172,7 +176,7 @@ const Road kRoads[] = {
      32,
      5,
      "game",
-     {{1, "moka", Music::bgm_hum, 1}, {2, "moka", Music::bgm_hum, 3}, {5, "moka", Music::bgm_hum, 1}}},
+     {{1, "moka", Music::bgm_hum, 1, "", "111--", 1}, {2, "moka", Music::bgm_hum, 3}, {5, "moka", Music::bgm_hum, 1}}},
     {"scene35_after_stage7",
      8,
      7,
