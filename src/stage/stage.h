@@ -5,18 +5,20 @@ namespace qm::game {
 
 class Game;
 
-void enterGameScreen(Game& g);      // the "game" screen's entry script
-void joingame(Game& g);             // enters the chosen stage ("game", or "cutscene" for stage 11)
-void exitmap(Game& g);              // tears the stage down and routes on
-void removeallevents(Game& g);      // detaches the per-frame handlers of play
-void speedtimeevent(Game& g);       // the clear-time clock, per frame
-void startgo(Game& g);              // the banner releases play
-void gethurt(Game& g);              // a hazard hurts: jumpscare names the scare
-void bindBanner(Game& g);           // binds the banner's scripted frames
-void smalltimer(Game& g);           // the reload hold's end: routes on by the screen it follows
-void gopause(Game& g);              // opens the pause menu when the pause button shows
-void bindControls(Game& g);         // the walk pad and buttons for mouse or touch, by app
-void registerFigureClips(Game& g);  // the scripted frames of the figures and props that stages and cutscenes place
+void enterGameScreen(Game& g);  // the "game" screen's entry script
+void joingame(Game& g);         // enters the chosen stage ("game", or "cutscene" for stage 11)
+void exitmap(Game& g);          // tears the stage down and routes on
+void removeallevents(Game& g);  // detaches the per-frame handlers of play
+void speedtimeevent(Game& g);   // the clear-time clock, per frame
+void startgo(Game& g);          // the banner releases play
+void gethurt(Game& g);          // a hazard hurts: jumpscare names the scare
+void bindBanner(Game& g);       // binds the banner's scripted frames
+void smalltimer(Game& g);       // the reload hold's end: routes on by the screen it follows
+void gopause(Game& g);          // opens the pause menu when the pause button shows
+void bindControls(Game& g);     // the walk pad and buttons for mouse or touch, by app
+
+// The scripted frames of the figures and props that stages and cutscenes place
+void registerFigureClips(Game& g);
 
 // The stage table
 const char* stageTitle(int stage);  // "" outside 0..21
