@@ -129,6 +129,11 @@ void bindProps(Game& g) {
         glitch.setVisible(false);
         glitch.gotoAndStop(1);
     });
+    // The walk to school on the morning of the Death ending: Lemo stops where the message reaches him.
+    g.rt.bindScript("bgscensochol_1304", 202, [](rt::Clip& walk) {
+        walk.stop();
+        walk.clip("npc1").gotoAndPlay("still5");
+    });
     g.rt.bindScript("bgnomove_579", 11, [](rt::Clip& bg) { bg.clip("glitchx").gotoAndPlay(3); });
 }
 
