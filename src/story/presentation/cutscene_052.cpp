@@ -80,7 +80,7 @@ const SceneStaging& scene52Staging() {
             {{20},
              [](Stager& s) {  // the cape unveiled on the dress form
                  ripped(s).gotoAndStop(3);
-                 s.actor(kZado).setX(700);
+                 s.actor(kZado).setX(600);
                  face(s, {kZado}, kLeft);
                  play(s, kZado, "still2");
                  s.camera(1, 0, 0);

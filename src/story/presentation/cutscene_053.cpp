@@ -69,7 +69,7 @@ const SceneStaging& scene53Staging() {
              [](Stager& s) {  // he turns and sees her face; the three turn to watch her too
                  play(s, kVuve, "still");
                  face(s, {3, 4, 5}, kRight);
-                 s.camera(4, -180, 0);
+                 s.camera(4, -80, 0);
              }},
             {{25},
              [](Stager& s) {  // "Okay." She turns away
@@ -90,7 +90,7 @@ const SceneStaging& scene53Staging() {
              }},
             {{32},
              [](Stager& s) {  // the torn sketchbook, close
-                 s.camera(4, 40, -20);
+                 s.camera(4, 40, 60);
                  s.hold();
              }},
             {{33},

@@ -21,8 +21,8 @@ constexpr int kRava = 2, kLemo = 3, kJuli = 4;
 constexpr double kFarRight = 1720;  // beyond the alley's end, which the wide view shows
 
 // Faces set by hand, per line: actor 1 and the next three; 0 leaves one as it is. On the step the second column
-// is Juli; in the back room the columns are Vuve, -, Lemo, Juli. Their heads: 1 at rest, 3 glad, 4 worried,
-// 5 startled, 6 eyes shut, 7 teary.
+// is Juli; in the back room the columns are Vuve, -, -, Juli: Lemo keeps the head of his costume, the one with
+// the paper crown. Their heads: 1 at rest, 3 glad, 4 worried, 5 startled, 6 eyes shut, 7 teary.
 struct Faces {
     int line, a1, a2, a3, a4;
 };
@@ -31,8 +31,8 @@ constexpr std::array<Faces, 33> kFaces{{
     {8, 1, 3, 0, 0},  {9, 1, 3, 0, 0},  {14, 5, 3, 0, 0}, {19, 5, 3, 0, 0}, {21, 3, 3, 0, 0}, {23, 4, 1, 0, 0},
     {25, 5, 3, 0, 0}, {28, 4, 1, 0, 0}, {29, 1, 3, 0, 0}, {32, 4, 3, 0, 0}, {34, 6, 1, 0, 0}, {36, 1, 4, 0, 0},
     {39, 5, 3, 0, 0}, {40, 5, 3, 0, 0}, {41, 4, 3, 0, 0}, {42, 1, 3, 0, 0}, {43, 1, 3, 0, 0}, {45, 5, 0, 0, 3},
-    {46, 5, 0, 5, 3}, {47, 4, 0, 5, 3}, {48, 4, 0, 3, 1}, {50, 4, 0, 3, 1}, {51, 5, 0, 3, 1}, {57, 6, 0, 6, 6},
-    {68, 0, 0, 4, 1}, {49, 4, 0, 3, 3}, {54, 3, 0, 3, 1},
+    {46, 5, 0, 0, 3}, {47, 4, 0, 0, 3}, {48, 4, 0, 0, 1}, {49, 4, 0, 0, 3}, {50, 4, 0, 0, 1}, {51, 5, 0, 0, 1},
+    {54, 3, 0, 0, 1}, {57, 6, 0, 0, 6}, {68, 0, 0, 0, 1},
 }};
 
 void faces(Stager& s, int line) {
@@ -174,8 +174,8 @@ const SceneStaging& scene54Staging() {
                  s.background("outsideclub");
                  s.actor(kVuve).setX(kFarRight);
                  s.actor(kJuliOutside).setX(kFarRight + 70);
-                 walk(s, kVuve, kWalk, kLeft, 900);
-                 walk(s, kJuliOutside, kWalk, kLeft, 1000);
+                 walk(s, kVuve, kWalk, kLeft, 800);
+                 walk(s, kJuliOutside, kWalk, kLeft, 900);
                  s.camera(5, 0, 0);
                  s.hold();
                  faces(s, 43);
