@@ -12,7 +12,9 @@ void afterstagescene(Game& g);      // the after-stage scene table: storypick, w
 void endtalk2(Game& g);             // the cutscene window has closed: the transition "memory" leads out
 void exitmap2(Game& g);             // tears the cutscene down and routes on
 void bindCutscene(Game& g);         // the memory transition's last frame
-void registerBackdropScripts(Game& g);  // the backdrop's scripted frames
 void changeface(Game& g);           // shows the player's face alanface on the figure's head
+
+// The cutscene backdrop's scripted frames (backdrop_scripts.cpp)
+void registerBackdropScripts(Game& g);
 
 }  // namespace qm::game
