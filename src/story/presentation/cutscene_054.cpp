@@ -174,8 +174,8 @@ const SceneStaging& scene54Staging() {
                  s.background("outsideclub");
                  s.actor(kVuve).setX(kFarRight);
                  s.actor(kJuliOutside).setX(kFarRight + 70);
-                 walk(s, kVuve, kWalk, kLeft, 800);
-                 walk(s, kJuliOutside, kWalk, kLeft, 900);
+                 walk(s, kVuve, kWalk, kLeft, 960);
+                 walk(s, kJuliOutside, kWalk, kLeft, 1060);
                  s.camera(5, 0, 0);
                  s.hold();
                  faces(s, 43);
