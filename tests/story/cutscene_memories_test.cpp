@@ -143,8 +143,9 @@ class MemoriesTest : public ShellTest {
         if (scene == 52 && line == 20) {
             EXPECT_EQ(backdrop.clip("ripped").currentFrame(), 3) << "the finished cape";
         }
-        if (scene == 54 && line >= 45 && line < 57) {
-            EXPECT_EQ(backdrop.clip("npc3").clip("head").currentFrame(), 2) << "Lemo in his crown, line " << line;
+        if ((scene == 51 || scene == 54) && backdrop.currentLabel() == "lemobar") {
+            EXPECT_EQ(backdrop.clipAt("npc3.head").currentFrame(), scene == 54 ? 2 : 1)
+                << "Lemo's crown is for the first day only, line " << line;
         }
         if (scene == 51 && line == 8) {
             EXPECT_FALSE(backdrop.clipAt("npc2.head").child("cherry").visible()) << "not given yet";

@@ -31,17 +31,18 @@ void backRoom(Stager& s, const char* ravaSits) {
 }
 
 // The figures' faces, set by hand on the lines that need them: young Vuve, Rava, Lemo; 0 leaves one as it is.
-// Their heads: 1 at rest, 3 glad, 4 worried, 5 startled, 6 eyes shut, 7 teary; Rava's also 8 sly, 9 cross,
-// 11 bright and 12 shouting (Lemo's head has only the first five).
+// Young Vuve: 1 calm, 2 sniffling, 3 bright, 4 worried, 5 surprised, 6 eyes shut, 8 a shy smile. Rava: 1 her
+// everyday face, 3 grin, 4 worried, 5 startled, 6 smug, 8 sly, 9 cross, 11 bright, 12 and 14 shouting, 15
+// cheering, 42 the sly grin, 49 the bright grin. Lemo's head has one face at eleven, frosting and all.
 struct Faces {
     int line, vuve, rava, lemo;
 };
 constexpr std::array<Faces, 30> kFaces{{
-    {8, 1, 8, 1},  {9, 4, 8, 1},  {13, 1, 3, 0},  {14, 5, 3, 0}, {15, 1, 8, 0},  {16, 4, 8, 0},
-    {17, 1, 6, 0}, {18, 5, 6, 0}, {19, 1, 8, 0},  {20, 5, 1, 3}, {21, 3, 1, 4},  {23, 1, 12, 4},
-    {24, 5, 3, 3}, {26, 3, 3, 3}, {28, 0, 5, 5},  {30, 0, 9, 5}, {33, 0, 12, 5}, {34, 0, 4, 5},
-    {36, 0, 4, 5}, {37, 0, 8, 4}, {43, 3, 4, 4},  {44, 1, 8, 4}, {49, 5, 3, 3},  {50, 7, 1, 1},
-    {54, 3, 3, 3}, {57, 3, 3, 3}, {58, 3, 11, 3}, {59, 6, 3, 3}, {45, 6, 3, 1},  {46, 6, 3, 3},
+    {8, 1, 8, 1},   {9, 4, 8, 0},   {13, 1, 3, 0},  {14, 5, 3, 0}, {15, 1, 8, 0},  {16, 4, 6, 0},
+    {17, 1, 15, 0}, {18, 5, 6, 0},  {19, 1, 42, 0}, {20, 5, 1, 0}, {21, 3, 3, 0},  {23, 1, 14, 0},
+    {24, 5, 49, 0}, {26, 3, 49, 0}, {28, 0, 5, 0},  {30, 0, 9, 0}, {33, 0, 12, 0}, {34, 0, 4, 0},
+    {36, 0, 4, 0},  {37, 0, 42, 0}, {43, 3, 4, 0},  {44, 1, 8, 0}, {45, 6, 3, 0},  {46, 6, 3, 0},
+    {49, 5, 11, 0}, {50, 2, 1, 0},  {54, 3, 3, 1},  {57, 8, 3, 0}, {58, 3, 11, 0}, {59, 6, 3, 0},
 }};
 
 void faces(Stager& s, int line) {

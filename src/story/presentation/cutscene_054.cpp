@@ -22,17 +22,18 @@ constexpr double kFarRight = 1720;  // beyond the alley's end, which the wide vi
 
 // Faces set by hand, per line: actor 1 and the next three; 0 leaves one as it is. On the step the second column
 // is Juli; in the back room the columns are Vuve, -, -, Juli: Lemo keeps the head of his costume, the one with
-// the paper crown. Their heads: 1 at rest, 3 glad, 4 worried, 5 startled, 6 eyes shut, 7 teary.
+// the paper crown. Young Vuve: 1 calm, 2 sniffling, 3 bright, 4 worried, 5 surprised, 6 eyes shut, 7 crying,
+// 8 a shy smile. Juli: 1 at rest, 2 eyes shut, 3 talking, 4 the grin.
 struct Faces {
     int line, a1, a2, a3, a4;
 };
 constexpr std::array<Faces, 33> kFaces{{
-    {2, 7, 1, 0, 0},  {3, 7, 3, 0, 0},  {4, 7, 3, 0, 0},  {5, 7, 4, 0, 0},  {6, 7, 4, 0, 0},  {7, 7, 3, 0, 0},
-    {8, 1, 3, 0, 0},  {9, 1, 3, 0, 0},  {14, 5, 3, 0, 0}, {19, 5, 3, 0, 0}, {21, 3, 3, 0, 0}, {23, 4, 1, 0, 0},
-    {25, 5, 3, 0, 0}, {28, 4, 1, 0, 0}, {29, 1, 3, 0, 0}, {32, 4, 3, 0, 0}, {34, 6, 1, 0, 0}, {36, 1, 4, 0, 0},
-    {39, 5, 3, 0, 0}, {40, 5, 3, 0, 0}, {41, 4, 3, 0, 0}, {42, 1, 3, 0, 0}, {43, 1, 3, 0, 0}, {45, 5, 0, 0, 3},
-    {46, 5, 0, 0, 3}, {47, 4, 0, 0, 3}, {48, 4, 0, 0, 1}, {49, 4, 0, 0, 3}, {50, 4, 0, 0, 1}, {51, 5, 0, 0, 1},
-    {54, 3, 0, 0, 1}, {57, 6, 0, 0, 6}, {68, 0, 0, 0, 1},
+    {2, 7, 1, 0, 0},  {3, 7, 3, 0, 0},  {4, 2, 1, 0, 0},  {5, 2, 3, 0, 0},  {6, 2, 1, 0, 0},  {7, 2, 4, 0, 0},
+    {8, 1, 1, 0, 0},  {9, 1, 3, 0, 0},  {14, 5, 3, 0, 0}, {19, 5, 3, 0, 0}, {21, 3, 4, 0, 0}, {23, 4, 1, 0, 0},
+    {25, 5, 3, 0, 0}, {28, 4, 1, 0, 0}, {29, 1, 4, 0, 0}, {32, 4, 1, 0, 0}, {34, 6, 1, 0, 0}, {36, 1, 4, 0, 0},
+    {39, 5, 3, 0, 0}, {40, 5, 4, 0, 0}, {41, 8, 3, 0, 0}, {42, 1, 3, 0, 0}, {43, 1, 3, 0, 0}, {45, 5, 0, 0, 3},
+    {46, 5, 0, 0, 1}, {47, 4, 0, 0, 1}, {48, 4, 0, 0, 1}, {49, 4, 0, 0, 3}, {50, 8, 0, 0, 4}, {51, 5, 0, 0, 1},
+    {54, 3, 0, 0, 1}, {57, 6, 0, 0, 2}, {68, 0, 0, 0, 1},
 }};
 
 void faces(Stager& s, int line) {
