@@ -218,7 +218,11 @@ TEST_F(MemoriesTest, LemoWearsHisCrownOnlyOnTheFirstDay) {
         g().home.winner = 4;
         game::gotoScreen(g(), "cutscene");
         g().clip("bgscene").gotoAndStop("lemobar");
-        EXPECT_EQ(g().clip("bgscene").clipAt("npc3.head").currentFrame(), scene == 54 ? 2 : 1) << scene;
+        rt::Clip& lemo = g().clip("bgscene").clip("npc3");
+        for (const char* part : {"head", "backhair", "shoulder", "backshoulder", "handx", "backhand", "belt", "thigh",
+                                 "backthigh", "foot", "backfoot", "body"}) {
+            EXPECT_EQ(lemo.clip(part).currentFrame(), scene == 54 ? 2 : 1) << scene << " " << part;
+        }
         game::exitmap2(g());
     }
 }

@@ -21,12 +21,8 @@ void dressLemo(Game& g, rt::Clip& backdrop) {
     if (g.home.storypick != kFirstDay)
         return;
     rt::Clip& lemo = backdrop.clip("npc3");
-    // A part drawn the same in both costumes may be a plain picture, with no second frame to show.
-    for (const char* part : kCostumeParts) {
-        rt::DisplayObject* o = lemo.find(part);
-        if (o && o->kind() == rt::DisplayObject::Kind::clip)
-            static_cast<rt::Clip*>(o)->gotoAndStop(2);
-    }
+    for (const char* part : kCostumeParts)
+        lemo.clip(part).gotoAndStop(2);
 }
 
 void notesInLanguage(Game& g, rt::Clip& backdrop) {
