@@ -26,44 +26,44 @@ void wide(Stager& s) {
 }  // namespace
 
 const SceneStaging& scene42Staging() {
-    static const SceneStaging entry{
-        {42},
-        {
-            {{1},
-             [](Stager& s) {
-                 s.g.stage.hp = 1;
-                 s.background("null2");
-                 s.actor(1).gotoAndPlay("hurtstill");
-                 s.actor(2).gotoAndPlay("stillfly");
-                 s.music(Music::darkclouds);
-             }},
-            {{3}, [](Stager& s) { onNull(s, 3); }},
-            {{4}, [](Stager& s) { onVuve(s, 4); }},
-            {{6}, [](Stager& s) { s.shake(); }},
-            {{7}, [](Stager& s) { onNull(s, 3); }},
-            {{11}, wide},
-            {{13}, [](Stager& s) { onNull(s, 4); }},
-            {{14}, wide},
-            {{17}, [](Stager& s) { onNull(s, 3); }},
-            {{22}, wide},
-            {{23},
-             [](Stager& s) {
-                 onVuve(s, 3);
-                 s.actor(1).gotoAndPlay("lastthrow");
-                 s.sound(Sfx::swooshx1x);
-             }},
-            {{24},
-             [](Stager& s) {
-                 wide(s);
-                 s.actor(1).gotoAndPlay("lastthrow2");
-                 // The screen's second overlay; a layout without it shows the light on the backdrop alone.
-                 if (rt::Clip* light = s.g.findClip("trans2"))
-                     light->gotoAndPlay("light");
-                 s.sound(Sfx::lastalismanx);
-             }},
-            {{25}, [](Stager& s) { s.actor(2).setVisible(false); }},
-        },
-        [](Game& g, int) { alanheadgo(g); }};
+    static const SceneStaging entry{{42},
+                                    {
+                                        {{1},
+                                         [](Stager& s) {
+                                             s.g.stage.hp = 1;
+                                             s.background("null2");
+                                             s.actor(1).gotoAndPlay("hurtstill");
+                                             s.actor(2).gotoAndPlay("stillfly");
+                                             s.music(Music::darkclouds);
+                                         }},
+                                        {{3}, [](Stager& s) { onNull(s, 3); }},
+                                        {{4}, [](Stager& s) { onVuve(s, 4); }},
+                                        {{6}, [](Stager& s) { s.shake(); }},
+                                        {{7}, [](Stager& s) { onNull(s, 3); }},
+                                        {{11}, wide},
+                                        {{13}, [](Stager& s) { onNull(s, 4); }},
+                                        {{14}, wide},
+                                        {{17}, [](Stager& s) { onNull(s, 3); }},
+                                        {{22}, wide},
+                                        {{23},
+                                         [](Stager& s) {
+                                             onVuve(s, 3);
+                                             s.actor(1).gotoAndPlay("lastthrow");
+                                             s.sound(Sfx::swooshx1x);
+                                         }},
+                                        {{24},
+                                         [](Stager& s) {
+                                             wide(s);
+                                             s.actor(1).gotoAndPlay("lastthrow2");
+                                             // The screen's second overlay; a layout without it shows the light on the
+                                             // backdrop alone.
+                                             if (rt::Clip* light = s.g.findClip("trans2"))
+                                                 light->gotoAndPlay("light");
+                                             s.sound(Sfx::lastalismanx);
+                                         }},
+                                        {{25}, [](Stager& s) { s.actor(2).setVisible(false); }},
+                                    },
+                                    [](Game& g, int) { alanheadgo(g); }};
     return entry;
 }
 

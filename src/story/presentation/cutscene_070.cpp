@@ -12,10 +12,14 @@ using state::Music;
 
 constexpr int kHurtFace = 28;  // Vuve's head, worn out but looking up
 
-// The actors of a background that is about to go rest on their first frame.
+// The actors of a background that is about to go rest on their first frame (the scene's first line comes from the
+// empty frame, which has none).
 void settle(Stager& s) {
-    s.actor(1).gotoAndStop(1);
-    s.actor(2).gotoAndStop(1);
+    for (const char* name : {"npc1", "npc2"}) {
+        rt::DisplayObject* actor = s.g.clip("bgscene").find(name);
+        if (actor && actor->kind() == rt::DisplayObject::Kind::clip)
+            static_cast<rt::Clip*>(actor)->gotoAndStop(1);
+    }
 }
 
 // NULL's space, broken: NULL hangs in the air and Vuve stands hurt below it.
