@@ -12,12 +12,13 @@ namespace {
 using state::Music;
 using state::Sfx;
 
-// Vuve stands on the left plate, NULL floats over the gap on the right; the nearer presets look at one of them.
+// Vuve stands at the end of the left plate, NULL floats over the gap beside it, both between the portraits; the
+// nearer presets look at one of them.
 void onNull(Stager& s, int preset) {
-    s.camera(preset, preset == 4 ? -150 : -120, preset == 4 ? 40 : 50);
+    s.camera(preset, preset == 4 ? -128 : -110, preset == 4 ? 40 : 50);
 }
 void onVuve(Stager& s, int preset) {
-    s.camera(preset, preset == 4 ? 230 : 160, preset == 4 ? -60 : -40);
+    s.camera(preset, preset == 4 ? 128 : 114, preset == 4 ? -60 : -40);
 }
 void wide(Stager& s) {
     s.camera(1, 0, 0);

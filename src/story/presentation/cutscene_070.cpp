@@ -57,7 +57,7 @@ const SceneStaging& scene70Staging() {
                                              s.background("nullex");
                                              s.actor(1).gotoAndPlay("hurtstill");
                                              s.actor(2).gotoAndPlay("stillfly");
-                                             s.camera(4, -40, -110);  // into the torn page they came through
+                                             s.camera(4, -64, 98);  // on the torn page they come through
                                              s.music(Music::electroswing);
                                          }},
                                         {{8}, [](Stager& s) { s.camera(1, 0, 0); }},
