@@ -41,6 +41,8 @@ void breakIn(Stager& s) {
     const int picture = breakInPicture(s.g.story.part);
     for (const char* inner : {"xx.xx1.xx", "xx.xx2.xx", "xx.xx3"})
         flash.clipAt(inner).gotoAndStop(picture);
+    // The window is away, so the word NULL types over the recording shows with the flash, in the player's language.
+    flash.clip("words").gotoAndStop(s.g.home.lang == 2 ? picture + 4 : picture);
     s.overlay("static");
     s.sound(Sfx::mentalattack);
     dialogueWindow(s.g, kWindow).automode = 2;
