@@ -15,7 +15,7 @@ using state::Sfx;
 // Vuve stands at the end of the left plate, NULL floats over the gap beside it, both between the portraits; the
 // nearer presets look at one of them.
 void onNull(Stager& s, int preset) {
-    s.camera(preset, preset == 4 ? -128 : -110, preset == 4 ? 40 : 50);
+    s.camera(preset, preset == 4 ? -128 : -110, preset == 4 ? 96 : 80);
 }
 void onVuve(Stager& s, int preset) {
     s.camera(preset, preset == 4 ? 128 : 114, preset == 4 ? -60 : -40);
