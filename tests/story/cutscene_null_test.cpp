@@ -251,7 +251,8 @@ TEST_F(NullScenesTest, TheMirrorTalksReplayWithTheirNightsReflection) {
         EXPECT_EQ(musicPlays() - before, static_cast<int>(seen.size()))
             << "the night's music starts over on every line";
         EXPECT_EQ(g().root->currentLabel(), "title");
-        EXPECT_EQ(g().home.winner, 1) << "back in the album";
+        EXPECT_EQ(g().home.winner, 1);
+        EXPECT_EQ(at("memoriesx").currentFrame(), 3) << "back in the album";
     }
 }
 
@@ -259,6 +260,7 @@ TEST_F(NullScenesTest, EachLogReplaysOnItsScreenAndReturnsToTheConsole) {
     for (int log = 1; log <= 5; ++log) {
         SCOPED_TRACE("log " + std::to_string(log));
         ASSERT_TRUE(toTitle());
+        g().computer.oldlog = log;
         replay(80 + log, 5);
         std::string screen = "yume";
         screen += std::to_string(log);
@@ -270,6 +272,8 @@ TEST_F(NullScenesTest, EachLogReplaysOnItsScreenAndReturnsToTheConsole) {
         }
         playThrough(shows);
         EXPECT_EQ(g().root->currentLabel(), "title");
+        EXPECT_EQ(at("quellx").currentFrame(), 7) << "the admin files open again";
+        EXPECT_EQ(g().computer.logpick, log) << "on the log it came from";
     }
 }
 
