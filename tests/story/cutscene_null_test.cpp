@@ -157,6 +157,7 @@ TEST_F(NullScenesTest, TheOfferAfterNightFiveEndsInTheFightOrInNullsHold) {
         EXPECT_EQ(g().root->currentLabel(), b.screen);
         if (b.option == 1) {
             // NULL holds the home screen, and the takeover is kept from the next save on.
+            EXPECT_EQ(g().clip("trans").currentLabel(), "white");
             frames(5);
             EXPECT_EQ(at("quellx").currentLabel(), "nullx");
             EXPECT_EQ(g().shell.bgm, Music::bgm_hum);
