@@ -199,6 +199,7 @@ void registerScreens(Game& g) {
     registerHome(g);
     registerStageStaging(g);
     registerBackdropScripts(g);
+    registerLogBackdrop(g);
     registerWatch(g);
     registerChasers(g);
     registerHazards(g);
