@@ -198,6 +198,7 @@ void registerScreens(Game& g) {
     registerTransition(g);
     registerHome(g);
     registerStageStaging(g);
+    registerSceneClips(g);
     registerWatch(g);
     registerChasers(g);
     registerHazards(g);

@@ -1,11 +1,148 @@
-// Scene 37: after Vizo's fight, the back room that only replays.
+// Scene 37: after Vizo's fight. Vuve kneels in the empty dream holding what is left of Vizo, who spends its
+// last trick on the club's back room at night. Rava and Lemo are there as they were; either way the choice goes,
+// the room starts to repeat itself and falls inward.
 
+#include "shell/shell.h"
 #include "story/presentation/cutscene_table.h"
+#include "story/presentation/staging.h"
 
 namespace qm::game {
 
+namespace {
+
+using state::Music;
+using state::Sfx;
+
+constexpr int kVuve = 1, kRava = 2, kLemo = 3;
+constexpr int kFaceLeft = 2, kFaceRight = 3;
+
+// On a background just shown, the actors' own scales are taken as their facing-right scales, then they turn.
+void faceTheRoom(Stager& s) {
+    auto& c = s.g.story;
+    for (int k = kVuve; k <= kLemo; ++k)
+        c.nscale[k] = s.actor(k).scaleX();
+    c.ndir[kVuve] = kFaceRight;
+    c.ndir[kRava] = kFaceLeft;
+    c.ndir[kLemo] = kFaceLeft;
+    ncheckdir(s.g);
+}
+
+// Vuve on his knees in the dream, Vizo's second head held against him
+void kneel(Stager& s, const char* pose, int vizoHead = 0) {
+    s.actor(kVuve).gotoAndPlay(pose);
+    if (vizoHead)
+        s.actor(kVuve).clip("head2").gotoAndStop(vizoHead);
+}
+
+// Staged with the rest of the line: the window's speaker has been read, the typing has not started
+const std::vector<LineBlock>& blocks() {
+    static const std::vector<LineBlock> b{
+        {{1},
+         [](Stager& s) {
+             s.background("rabi");
+             kneel(s, "rstill1", 7);
+             s.camera(1, 0, 0);
+             s.music(Music::bgm_hum);
+         }},
+        {{2}, [](Stager& s) { s.camera(3, 40, -10); }},
+        {{3},
+         [](Stager& s) {
+             s.camera(4, 0, -30);
+             kneel(s, "rstill2", 8);
+         }},
+        {{5},
+         [](Stager& s) {
+             s.camera(3, 40, -10);
+             kneel(s, "rstill4");
+             s.sound(Sfx::ripapartx);
+             s.hold();
+         }},
+        {{6},
+         [](Stager& s) {
+             s.camera(2, 0, 0);
+             kneel(s, "rstill6");
+         }},
+        {{7}, [](Stager& s) { kneel(s, "rstill8"); }},
+        {{9},
+         [](Stager& s) {
+             s.overlay("start");
+             s.camera(4, 0, -30);
+             kneel(s, "panic");
+         }},
+        {{10},
+         [](Stager& s) {
+             s.actor(kVuve).gotoAndStop(1);
+             s.background("lemobar2");
+             faceTheRoom(s);
+             s.actor(kVuve).gotoAndPlay("sleep");
+             s.actor(kRava).gotoAndPlay("still");
+             s.actor(kLemo).gotoAndPlay("still");
+             s.overlay("end");
+             s.camera(4, 160, -40);
+         }},
+        {{11},
+         [](Stager& s) {
+             s.camera(1, 0, 0);
+             s.actor(kVuve).gotoAndPlay("situp");
+             s.actor(kLemo).gotoAndPlay("still2");
+         }},
+        {{12},
+         [](Stager& s) {
+             s.camera(2, 0, 0);
+             s.actor(kVuve).gotoAndPlay("standup");
+         }},
+        {{13}, [](Stager& s) { s.actor(kVuve).gotoAndPlay("surprise"); }},
+        {{14},
+         [](Stager& s) {
+             s.camera(3, 0, -20);
+             s.actor(kVuve).gotoAndPlay("still_light");
+             s.actor(kLemo).gotoAndPlay("still");
+         }},
+        {{35}, [](Stager& s) { s.actor(kLemo).gotoAndPlay("still3"); }},
+        {{55},
+         [](Stager& s) {
+             s.camera(4, -40, -30);
+             s.actor(kLemo).gotoAndPlay("still4");
+         }},
+        // "Just a little longer": this branch is lines 56 to 77 and ends there
+        {{56},
+         [](Stager& s) {
+             s.g.story.maxchat = 77;
+             s.camera(2, 0, 0);
+         }},
+        {{58}, [](Stager& s) { s.overlay("start"); }},
+        {{59}, [](Stager& s) { s.overlay("end"); }},
+        {{74},
+         [](Stager& s) {
+             s.overlay("static");
+             s.actor(kVuve).gotoAndPlay("still");
+             s.actor(kLemo).gotoAndPlay("still2");
+             s.actor(kRava).gotoAndPlay("deadloop");
+         }},
+        {{75}, [](Stager& s) { s.overlay("start"); }},
+        {{76}, [](Stager& s) { s.camera(2, 0, 0); }},
+        {{77}, [](Stager& s) { s.overlay("staticin"); }},
+        // "I have to go": lines 78 to 89
+        {{78},
+         [](Stager& s) {
+             s.actor(kVuve).gotoAndPlay("still");
+             s.actor(kLemo).gotoAndPlay("still");
+         }},
+        {{82},
+         [](Stager& s) {
+             s.overlay("static");
+             s.actor(kRava).gotoAndPlay("deadloop");
+         }},
+        {{83}, [](Stager& s) { s.overlay("start"); }},
+        {{89}, [](Stager& s) { s.overlay("staticin"); }},
+    };
+    return b;
+}
+
+}  // namespace
+
 const SceneStaging& scene37Staging() {
-    static const SceneStaging entry{{37}, {}, nullptr};
+    static const SceneStaging entry{{37}, blocks(), [](Game& g, int) { alanheadgo(g); }};
     return entry;
 }
 
