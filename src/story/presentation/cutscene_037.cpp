@@ -44,29 +44,29 @@ const std::vector<LineBlock>& blocks() {
              s.camera(1, 0, 0);
              s.music(Music::bgm_hum);
          }},
-        {{2}, [](Stager& s) { s.camera(3, 40, -10); }},
+        {{2}, [](Stager& s) { s.camera(3, 30, -70); }},
         {{3},
          [](Stager& s) {
-             s.camera(4, 0, -30);
+             s.camera(4, 32, -70);
              kneel(s, "rstill2", 8);
          }},
         {{5},
          [](Stager& s) {
-             s.camera(3, 40, -10);
+             s.camera(3, 30, -70);
              kneel(s, "rstill4");
              s.sound(Sfx::ripapartx);
              s.hold();
          }},
         {{6},
          [](Stager& s) {
-             s.camera(2, 0, 0);
+             s.camera(2, 0, -40);
              kneel(s, "rstill6");
          }},
         {{7}, [](Stager& s) { kneel(s, "rstill8"); }},
         {{9},
          [](Stager& s) {
              s.overlay("start");
-             s.camera(4, 0, -30);
+             s.camera(4, 32, -70);
              kneel(s, "panic");
          }},
         {{10},
@@ -78,7 +78,7 @@ const std::vector<LineBlock>& blocks() {
              s.actor(kRava).gotoAndPlay("still");
              s.actor(kLemo).gotoAndPlay("still");
              s.overlay("end");
-             s.camera(4, 160, -40);
+             s.camera(4, 144, -104);  // down on the floor with him
          }},
         {{11},
          [](Stager& s) {
@@ -88,20 +88,20 @@ const std::vector<LineBlock>& blocks() {
          }},
         {{12},
          [](Stager& s) {
-             s.camera(2, 0, 0);
+             s.camera(2, 62, -70);
              s.actor(kVuve).gotoAndPlay("standup");
          }},
         {{13}, [](Stager& s) { s.actor(kVuve).gotoAndPlay("surprise"); }},
         {{14},
          [](Stager& s) {
-             s.camera(3, 0, -20);
+             s.camera(3, 0, -70);
              s.actor(kVuve).gotoAndPlay("still_light");
              s.actor(kLemo).gotoAndPlay("still");
          }},
         {{35}, [](Stager& s) { s.actor(kLemo).gotoAndPlay("still3"); }},
         {{55},
          [](Stager& s) {
-             s.camera(4, -40, -30);
+             s.camera(4, -128, -70);  // on Rava
              s.actor(kLemo).gotoAndPlay("still4");
          }},
         // "Just a little longer": this branch is lines 56 to 77 and ends there
@@ -120,7 +120,7 @@ const std::vector<LineBlock>& blocks() {
              s.actor(kRava).gotoAndPlay("deadloop");
          }},
         {{75}, [](Stager& s) { s.overlay("start"); }},
-        {{76}, [](Stager& s) { s.camera(2, 0, 0); }},
+        {{76}, [](Stager& s) { s.camera(2, 0, -70); }},
         {{77}, [](Stager& s) { s.overlay("staticin"); }},
         // "I have to go": lines 78 to 89
         {{78},

@@ -18,7 +18,7 @@ constexpr int kFaceLeft = 2, kFaceRight = 3;
 constexpr int kWalking = 2;
 
 // Where they stand on "lemobar2", and beyond its edges
-constexpr double kLemoAtTable = 700;
+constexpr double kLemoAtTable = 670;
 constexpr double kOffRight = 1120;
 constexpr double kIntoTheDark = -220;  // the storeroom lies past the left edge
 
@@ -68,7 +68,7 @@ const std::vector<LineBlock>& blocks() {
              lemo.gotoAndStop("still");
              lemo.setVisible(false);
              lemo.setX(kOffRight);
-             s.camera(3, 0, -20);
+             s.camera(3, 8, -70);
              s.music(Music::lullabydream);
          }},
         {{8},
@@ -79,7 +79,7 @@ const std::vector<LineBlock>& blocks() {
          }},
         {{12},
          [](Stager& s) {
-             s.camera(3, -60, -20);
+             s.camera(3, -110, -70);  // Lemo and the cake
              s.actor(kLemo).gotoAndPlay("still2");
          }},
         {{15}, [](Stager& s) { s.actor(kLemo).gotoAndPlay("still3"); }},
@@ -96,9 +96,9 @@ const std::vector<LineBlock>& blocks() {
              s.camera(1, 0, 0);
              s.chatBox("moveup");
          }},
-        {{30}, [](Stager& s) { s.camera(3, 0, -20); }},
-        {{33}, [](Stager& s) { s.camera(2, 0, 0); }},
-        {{36}, [](Stager& s) { s.camera(4, -60, -30); }},
+        {{30}, [](Stager& s) { s.camera(3, 250, 40); }},  // Rava across the table
+        {{33}, [](Stager& s) { s.camera(2, -142, 30); }},
+        {{36}, [](Stager& s) { s.camera(4, -352, 88); }},  // Lemo
         {{39}, [](Stager& s) { s.camera(1, 0, 0); }},
         {{40},
          [](Stager& s) {
@@ -117,20 +117,20 @@ const std::vector<LineBlock>& blocks() {
              s.actor(kRava).setVisible(false);
              s.actor(kLemo).setVisible(false);
              s.actor(kVuve).gotoAndPlay("panic");
-             s.camera(4, 160, -30);
+             s.camera(4, 144, -70);
              s.music(Music::bgm_fastsuspense);
          }},
         {{48},
          [](Stager& s) {
              s.actor(kRava).setVisible(true);
              s.actor(kLemo).setVisible(true);
-             s.camera(2, 0, 0);
+             s.camera(2, 0, -70);
          }},
         {{50}, [](Stager& s) { s.actor(kVuve).gotoAndPlay("nervous"); }},
         {{51},
          [](Stager& s) {
              walk(s, kVuve, kFaceLeft, kIntoTheDark);
-             s.camera(3, 120, -20);
+             s.camera(3, 250, -70);  // towards the storeroom door
          }},
         {{54},
          [](Stager& s) {
