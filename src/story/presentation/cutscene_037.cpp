@@ -27,11 +27,11 @@ void faceTheRoom(Stager& s) {
     ncheckdir(s.g);
 }
 
-// Vuve on his knees in the dream, Vizo's second head held against him
-void kneel(Stager& s, const char* pose, int vizoHead = 0) {
+// Vuve in the dream with Vizo, and on two lines the face his second head wears over the first
+void kneel(Stager& s, const char* pose, int face = 0) {
     s.actor(kVuve).gotoAndPlay(pose);
-    if (vizoHead)
-        s.actor(kVuve).clip("head2").gotoAndStop(vizoHead);
+    if (face)
+        s.actor(kVuve).clip("head2").gotoAndStop(face);
 }
 
 // Staged with the rest of the line: the window's speaker has been read, the typing has not started
@@ -41,7 +41,6 @@ const std::vector<LineBlock>& blocks() {
          [](Stager& s) {
              s.background("rabi");
              kneel(s, "rstill1", 7);
-             s.camera(1, 0, 0);
              s.music(Music::bgm_hum);
          }},
         {{2}, [](Stager& s) { s.camera(3, 30, -70); }},
