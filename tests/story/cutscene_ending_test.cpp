@@ -279,5 +279,20 @@ TEST_F(EndingTest, TheLastDayAndTheDeathEndingPlayThroughToTheTitle) {
     }
 }
 
+// The wordless opening is shown by no scene; its door sounds on frame 204 and it rests on its last frame.
+TEST_F(EndingTest, TheIntroSequenceSoundsItsDoorAndStopsOnItsLastFrame) {
+    auto intro = rt->makeClip("introbegin_1079");
+    g().root->addChild(intro);
+    for (const char* child : {"xx1", "xx2", "xx5", "xx6"})
+        EXPECT_NE(intro->find(child), nullptr) << child;
+    frames(202);
+    EXPECT_NE(g().shell.sfx, Sfx::opendoox1xr);
+    frames(2);
+    EXPECT_EQ(g().shell.sfx, Sfx::opendoox1xr);
+    frames(200);
+    EXPECT_EQ(intro->currentFrame(), 329);
+    EXPECT_FALSE(intro->isPlaying());
+}
+
 }  // namespace
 }  // namespace qm::test
