@@ -74,13 +74,13 @@ TEST_F(WallpaperTest, EveryWordWorksOnlyOnceItsConditionHolds) {
     };
     std::vector<Case> cases;
     for (int k = 1; k <= 20; ++k) {
-        cases.push_back({k, 0, 21, 6, false});                // its own note not found, all else done
-        cases.push_back({k, k % 20 + 1, 21, 6, false});       // another note found
-        cases.push_back({k, k, 0, 0, true});                  // its note found, nothing else
+        cases.push_back({k, 0, 21, 6, false});           // its own note not found, all else done
+        cases.push_back({k, k % 20 + 1, 21, 6, false});  // another note found
+        cases.push_back({k, k, 0, 0, true});             // its note found, nothing else
     }
     for (int k = 21; k <= 25; ++k) {
-        cases.push_back({k, 0, 10, 6, false});                // the story not told far enough
-        cases.push_back({k, 0, 11, k - 21, false});           // one secret level short
+        cases.push_back({k, 0, 10, 6, false});       // the story not told far enough
+        cases.push_back({k, 0, 11, k - 21, false});  // one secret level short
         cases.push_back({k, 0, 11, k - 20, true});
     }
     cases.push_back({26, 0, 20, 6, false});
