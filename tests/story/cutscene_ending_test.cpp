@@ -116,7 +116,7 @@ TEST_F(EndingTest, AfterVizosFightTheBackRoomReplaysAndEitherChoiceEndsTheScene)
         {10, "bgscene.npc1", "sleep"},
         {11, "bgscene.npc1", "situp"},
         {14, "bgscene.npc1", "still_light"},
-        {55, "bgscene.npc3", "still4"},
+        {55, "bgscene.npc3", "still"},
         {74, "bgscene.npc2", "deadloop"},
         {82, "bgscene.npc2", "deadloop"},
         {89, "staticfgx", "staticin"},

@@ -101,7 +101,7 @@ const std::vector<LineBlock>& blocks() {
         {{55},
          [](Stager& s) {
              s.camera(4, -128, -70);  // on Rava
-             s.actor(kLemo).gotoAndPlay("still4");
+             s.actor(kLemo).gotoAndPlay("still");
          }},
         // "Just a little longer": this branch is lines 56 to 77 and ends there
         {{56},
@@ -115,7 +115,7 @@ const std::vector<LineBlock>& blocks() {
          [](Stager& s) {
              s.overlay("static");
              s.actor(kVuve).gotoAndPlay("still");
-             s.actor(kLemo).gotoAndPlay("still2");
+             s.actor(kLemo).gotoAndPlay("still3");
              s.actor(kRava).gotoAndPlay("deadloop");
          }},
         {{75}, [](Stager& s) { s.overlay("start"); }},
@@ -125,7 +125,7 @@ const std::vector<LineBlock>& blocks() {
         {{78},
          [](Stager& s) {
              s.actor(kVuve).gotoAndPlay("still");
-             s.actor(kLemo).gotoAndPlay("still");
+             s.actor(kLemo).gotoAndPlay("still2");  // a hand up, for goodbye
          }},
         {{82},
          [](Stager& s) {
