@@ -205,6 +205,7 @@ void registerScreens(Game& g) {
     registerMinigames(g);
     registerComputer(g);
     registerZado(g);
+    registerFigureClips(g);
 }
 
 std::shared_ptr<rt::Clip> makeRoot(Game& g) {
