@@ -1,5 +1,6 @@
 // The scene clips' cues: sequences drawn as art that start music and sounds, shake the cutscene camera or end
-// the running scene on frames of their own.
+// the running scene on frames of their own. (The school walk's stop, where Lemo's figure takes over, is bound with
+// the figures' scripted frames in stage/figure_clips.cpp.)
 
 #include <string>
 
@@ -20,9 +21,6 @@ constexpr int kGlitchEnds = 1005;
 // The present falling at the school gate: it waits on frame 1 until staging plays it
 constexpr const char* kFall = "lemoendscene_555";
 constexpr int kFallLands = 22, kFallShakes = 24, kFallRests = 91;
-// Lemo's walk to the school gate; at its end he stands and waits
-constexpr const char* kSchoolWalk = "bgscensochol_1304";
-constexpr int kSchoolWalkEnds = 202;
 // The wordless opening: the moor at night and a lantern crossing it
 constexpr const char* kIntro = "introbegin_1079";
 constexpr int kIntroDoor = 204, kIntroEnds = 329;
@@ -75,11 +73,6 @@ void registerSceneClips(Game& g) {
     rt.bindScript(kFall, kFallLands, [gp](rt::Clip&) { playsfx(*gp, Sfx::dropdeathx); });
     rt.bindScript(kFall, kFallShakes, [gp](rt::Clip&) { camshakegox(*gp); });
     rt.bindScript(kFall, kFallRests, [](rt::Clip& c) { c.stop(); });
-
-    rt.bindScript(kSchoolWalk, kSchoolWalkEnds, [](rt::Clip& c) {
-        c.stop();
-        c.clip("npc1").gotoAndPlay("still5");
-    });
 
     rt.bindScript(kIntro, kIntroDoor, [gp](rt::Clip&) { playsfx(*gp, Sfx::opendoox1xr); });
     rt.bindScript(kIntro, kIntroEnds, [](rt::Clip& c) { c.stop(); });
