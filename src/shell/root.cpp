@@ -198,6 +198,9 @@ void registerScreens(Game& g) {
     registerTransition(g);
     registerHome(g);
     registerStageStaging(g);
+    registerBackdropScripts(g);
+    registerLogBackdrop(g);
+    registerSceneClips(g);
     registerWatch(g);
     registerChasers(g);
     registerHazards(g);
