@@ -177,24 +177,22 @@ TEST_F(AlbumTest, APressBetweenTheButtonsOrOnALockedOneWritesNothingAndIsSilent)
     EXPECT_EQ(g().clip("noteopen").currentFrame(), 2) << "the locked diary opens nothing";
 }
 
-// Played to its end, a replay reopens the album on its memories tab. Scene 40 leaves `o1` 2 when NULL takes over
-// (its staging sets it; the case sets it on arrival too, as the branch does) and then the album stays shut;
-// refusing NULL brings the album back.
+// Played to its end, a replay reopens the album on its memories tab. NULL's takeover branch of scene 40 leaves
+// the album shut with the title in NULL's hands; replaying the scene from there and refusing brings it back.
 TEST_F(AlbumTest, AReplayPlayedToItsEndReturnsToTheAlbumUnlessNullTakesOver) {
     struct Case {
         const char* control;
-        int option, takeover, o1;
+        int option, o1;
         int albumFrame, winner;
     };
     const Case cases[] = {
-        {"memorybt1", 1, 0, 0, 3, 1},
-        {"nullbt", 1, 2, 2, 2, 4},
-        {"nullbt", 2, 0, 0, 3, 1},
+        {"memorybt1", 1, 0, 3, 1},
+        {"nullbt", 1, 2, 2, 4},
+        {"nullbt", 2, 0, 3, 1},
     };
     g().home.unlockstages = 11;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.control) + " option " + std::to_string(c.option));
-        g().stage.o[1] = 0;
         open();
         press(c.control);
         for (int i = 0; i < 200 && g().shell.mapx != state::Screen::cutscene; ++i)
@@ -202,8 +200,6 @@ TEST_F(AlbumTest, AReplayPlayedToItsEndReturnsToTheAlbumUnlessNullTakesOver) {
         ASSERT_EQ(g().shell.mapx, state::Screen::cutscene);
         EXPECT_EQ(g().root->find("memoriesx"), nullptr) << "the home screen is taken down for the replay";
         EXPECT_EQ(g().home.storypick, std::string(c.control) == "nullbt" ? 40 : 51);
-        if (c.takeover)
-            g().stage.o[1] = c.takeover;
         playScene(c.option);
         EXPECT_EQ(g().stage.o[1], c.o1);
         EXPECT_EQ(album().currentFrame(), c.albumFrame);
