@@ -2,7 +2,9 @@
 // own button under the wipe's closing. Four tabs: replays of the scenes already reached, the notes found, the
 // character cards with the little figure theatre behind them, and the pictures with their viewer.
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "home/home.h"
 #include "home/parts.h"
@@ -198,6 +200,25 @@ void cardPress(Game& g, rt::Clip& a, rt::Point at) {
 
 // --- Pictures tab
 
+// A scene's backdrop paints past its frame where its camera pulls back. The page's paper covers that, but a
+// thumbnail drawn later would show over its neighbour's window: the pictures that paint furthest go under the
+// others, so every window shows its own picture on top.
+void layThumbs(rt::Clip& thumbs) {
+    std::vector<rt::DisplayObject*> pictures;
+    for (auto& c : thumbs.children()) {
+        if (c->kind() == rt::DisplayObject::Kind::clip && c->name.empty())
+            pictures.push_back(c.get());
+    }
+    auto area = [](const rt::DisplayObject* o) {
+        rt::Rect r = o->localBounds();
+        return r.w * r.h;
+    };
+    std::stable_sort(pictures.begin(), pictures.end(),
+                     [&](const rt::DisplayObject* x, const rt::DisplayObject* y) { return area(x) > area(y); });
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        thumbs.setChildIndex(*pictures[i], i);
+}
+
 void updatecgpage(Game& g, rt::Clip& a) {
     auto& h = g.home;
     std::string page = std::to_string(h.cgpage);
@@ -205,6 +226,7 @@ void updatecgpage(Game& g, rt::Clip& a) {
     a.text("cgpagex").setText(page);
     rt::Clip& thumbs = a.clip("cg");
     thumbs.gotoAndStop(h.cgpage);
+    layThumbs(thumbs);
     if (h.cgpage == kPages)
         thumbs.child("hidex").setVisible(!deepPictures(g));
 }
