@@ -361,6 +361,33 @@ TEST_F(AlbumTest, PicturesTurnTheirPagesAndTheViewerWrapsAtItsLastPicture) {
     step({{"rightbt", 48, 1, 1}, {"leftbt", 1, 48, 4}, {"rightbt", 44, 45, 4}});
 }
 
+// A backdrop paints past its frame; in every window of every page its own picture must still be the one on top.
+TEST_F(AlbumTest, EachThumbnailWindowShowsItsOwnPictureOnTop) {
+    g().home.unlockstages = 11;
+    g().computer.secretx = 6;
+    open();
+    tab("cgbt", 6);
+    for (int page = 1; page <= 4; ++page) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        rt::Clip& thumbs = at("cg");
+        ASSERT_EQ(thumbs.currentFrame(), page);
+        for (int k = 1; k <= 12; ++k) {
+            rt::Rect window = thumbs.child(num("cgbt", k)).stageBounds();
+            rt::Point centre{window.x + window.w / 2, window.y + window.h / 2};
+            const rt::DisplayObject* top = nullptr;
+            for (auto& c : thumbs.children()) {
+                if (c->kind() == rt::DisplayObject::Kind::clip && c->name.empty() && c->stageBounds().contains(centre))
+                    top = c.get();
+            }
+            ASSERT_NE(top, nullptr);
+            rt::Point corner = top->localToStage({0, 0});
+            EXPECT_NEAR(corner.x, window.x, 1) << "window " << k;
+            EXPECT_NEAR(corner.y, window.y, 1) << "window " << k;
+        }
+        press("rightbt");
+    }
+}
+
 TEST_F(AlbumTest, TabsActOnlyWhenAnotherTabShowsAndCloseLeavesTheTitle) {
     g().home.unlockstages = 11;
     open();
