@@ -113,8 +113,9 @@ class FieldScenesTest : public ::testing::Test {
         std::string file = dir;
         file += "/s" + std::to_string(scene);
         file += "-" + std::to_string(order);
-        file += "-line" + std::to_string(line) + ".png";
-        run("shot " + file + "\n");
+        file += "-line" + std::to_string(line);
+        // with the window, and the picture alone behind it
+        run("shot " + file + ".png\nset talkxx.visible 0\nshot " + file + "-bare.png\nset talkxx.visible 1\n");
     }
 
     void checkKeyed(const std::vector<Keyed>& keyed, int line) {
