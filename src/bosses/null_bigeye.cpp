@@ -80,7 +80,7 @@ void sweep(Game& g) {
     rt::Clip& eye = bigEye(g);
     if (eye.child("hitbox").hitTestObject(playerFigure(g).child("hitbox")) && s.canthittimer < 1 &&
         s.hiding == state::Hiding::visible) {
-        s.jumpscare = 7;
+        s.jumpscare = state::Scare::null;
         gethurt(g);
         s.timer = 0;
     }

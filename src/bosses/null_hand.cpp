@@ -58,7 +58,7 @@ void seize(Game& g) {
     changeface(g);
     rig.clip("grabx").gotoAndStop(1);
     camshakego(g);
-    s.jumpscare = 10;
+    s.jumpscare = state::Scare::hand;
 }
 
 void reachFor(Game& g) {
@@ -94,7 +94,7 @@ void drag(Game& g) {
     if (h.x() < kOutOfArena) {
         s.canthittimer = 0;
         s.hp = 1;
-        s.jumpscare = 10;
+        s.jumpscare = state::Scare::hand;
         gethurt(g);
         g.rt.removeFrameHandler("nullhand_event");
         fig.setVisible(false);

@@ -119,7 +119,7 @@ void run(Game& g) {
     if (shelter >= 0)
         --shelter;
     if (touches(g, angel(g)) && s.canthittimer < 1 && shelter < 1 && s.hiding == state::Hiding::visible) {
-        s.jumpscare = 7;
+        s.jumpscare = state::Scare::null;
         gethurt(g);
     }
 }

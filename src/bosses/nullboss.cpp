@@ -177,7 +177,7 @@ void attack(Game& g) {
         return;
     if (orb.child("hitbox").hitTestObject(playerFigure(g).child("hitbox")) &&
         g.stage.hiding == state::Hiding::visible) {
-        g.stage.jumpscare = 7;
+        g.stage.jumpscare = state::Scare::null;
         gethurt(g);
         ballGone(g);
         park(orb);
@@ -249,7 +249,7 @@ void fallCheck(Game& g) {
     s.handlocker = 1;
     g.monsters.handspeed = 10;
     bg(g).child("handx").setPosition(500, 250);
-    s.jumpscare = 7;
+    s.jumpscare = state::Scare::null;
     s.canthittimer = 0;
     gethurt(g);
     s.fullhiding = state::FullHiding::outside;

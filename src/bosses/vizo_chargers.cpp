@@ -52,7 +52,7 @@ void charge(Game& g, int c) {
     auto& v = g.vizo;
     rt::Clip& ch = charger(g, c);
     if (g.stage.canthittimer < 1 && ch.child("hitbox").hitTestObject(playerFigure(g).child("hitbox"))) {
-        g.stage.jumpscare = 11;
+        g.stage.jumpscare = state::Scare::vizo;
         gethurt(g);
     }
     const int limit = g.stage.difficulty == 1 ? kStoryLimit : kExLimit;

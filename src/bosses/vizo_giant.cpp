@@ -253,7 +253,7 @@ void bigrabihit(Game& g) {
     camshakego(g);
     rt::DisplayObject& box = giant(g).child("hitbox");
     if (g.stage.canthittimer < 1 && box.hitTestObject(playerFigure(g).child("hitbox"))) {
-        g.stage.jumpscare = 11;
+        g.stage.jumpscare = state::Scare::vizo;
         gethurt(g);
     }
 }

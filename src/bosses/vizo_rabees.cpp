@@ -105,7 +105,7 @@ void rabeeFlies(Game& g, int k) {
     }
     // One that has struck flies on; his invulnerability keeps it from striking twice.
     if (g.stage.canthittimer < 1 && r.child("hitbox").hitTestObject(playerFigure(g).child("hitbox"))) {
-        g.stage.jumpscare = 11;
+        g.stage.jumpscare = state::Scare::vizo;
         gethurt(g);
     }
 }

@@ -24,7 +24,7 @@ bool strikesPlayer(Game& g, rt::DisplayObject& hazard) {
 }
 
 void hurtPlayer(Game& g) {
-    g.stage.jumpscare = 6;
+    g.stage.jumpscare = state::Scare::zado;
     gethurt(g);
 }
 

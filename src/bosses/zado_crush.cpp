@@ -122,7 +122,7 @@ void scissorhit(Game& g) {
     const int k = g.zado.breakdesk;
     reachable(g, k, false);  // before anything looks for the spot he stands on again
     if (s.fullhiding == state::FullHiding::inside) {
-        s.jumpscare = 6;
+        s.jumpscare = state::Scare::zado;
         s.fullhiding = state::FullHiding::outside;
         s.hiding = state::Hiding::visible;
         unhide(g);

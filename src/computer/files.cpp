@@ -157,6 +157,8 @@ void showfile(Game& g) {
     icon.gotoAndStop(2);
     icon.clip("filex").gotoAndStop(iconOf(g, slotOf(g, c.filepick)));
     page.text("encryptcode").setText(fileText(g, c.goodfile));
+    // The view's labels are made as the page turns to it, after the window put its language on the page.
+    showLanguage(g, page);
 }
 
 void openfile(Game& g) {
@@ -213,8 +215,10 @@ void cpucheck(Game& g) {
             c.cpu = 100;
             c.cpubreak = 2;
             c.cputimer = 20;
-            if (page)
+            if (page) {
                 page->clip("unrespond").gotoAndPlay(3);
+                showLanguage(g, page->clip("unrespond"));
+            }
         }
     }
     if (page) {

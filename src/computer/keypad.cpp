@@ -132,8 +132,6 @@ std::string wallpaperCode(Game& g, int k) {
 }
 
 void keypadPress(Game& g, rt::Point at) {
-    if (g.computer.ccodeon != 1)
-        return;
     rt::Clip& keypad = g.clip("keyboardx");
     for (int k = 1; k <= 14; ++k) {
         if (!keypad.child("fbt" + std::to_string(k)).hitTestPoint(at.x, at.y, true))

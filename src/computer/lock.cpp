@@ -130,6 +130,7 @@ void tryunlock(Game& g) {
         savex(g);
         updatedebug(g);
         page.clip("perx").gotoAndStop(2);
+        showLanguage(g, page.clip("perx"));
         page.clip("lokx").gotoAndStop(2);
         playsfx(g, state::Sfx::sadui);
         for (int k = 1; k <= 6; ++k)

@@ -252,12 +252,12 @@ void menuShown(Game& g, rt::Clip& menu) {
         menu.child(name).listen(rt::EventType::pointerDown, std::string(name) + "x", [fn](rt::Event&) { fn(); });
     };
     bind("hurtbt", [gp] {
-        gp->stage.jumpscare = 7;
+        gp->stage.jumpscare = state::Scare::null;
         gethurt(*gp);
     });
     bind("hurtbt2", [gp] {
         gp->stage.hp = 1;
-        gp->stage.jumpscare = 7;
+        gp->stage.jumpscare = state::Scare::null;
         gethurt(*gp);
     });
     bind("timebt", [gp] { timeCheat(*gp); });

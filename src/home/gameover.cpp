@@ -130,7 +130,7 @@ void registerGameOverScreen(Game& g) {
 void cardShown(Game& g, rt::Clip& card) {
     int lang = g.home.lang == 2 ? 2 : 1;
     card.gotoAndStop(lang);
-    int code = g.stage.jumpscare;
+    int code = static_cast<int>(g.stage.jumpscare);
     card.clip("jumpscarex").gotoAndStop(code);
     if (code < kCardsFirst || code > kCardsLast)
         return;

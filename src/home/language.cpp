@@ -1,6 +1,7 @@
 // Pictures drawn once per language: frame 1 English, frame 2 Japanese.
 
 #include "home/home.h"
+#include "home/parts.h"
 #include "shell/game_root.h"
 
 namespace qm::game {
@@ -28,6 +29,20 @@ void showLanguage(Game& g, rt::DisplayObject& root) {
             clip.gotoAndStop(lang);
     }
     turn(root, lang);
+}
+
+// A sign shows its frame for the language when it first appears or is sent back to its first frame; one already
+// on screen keeps what it shows until its page turns it.
+void registerLanguage(Game& g) {
+    Game* gp = &g;
+    for (const auto& [name, symbol] : g.rt.library().clips) {
+        if (!symbol->lang)
+            continue;
+        g.rt.bindScript(name, 1, [gp](rt::Clip& sign) {
+            if (gp->home.lang == 2)
+                sign.gotoAndStop(2);
+        });
+    }
 }
 
 }  // namespace qm::game

@@ -5,6 +5,7 @@ namespace qm::game {
 
 class Game;
 
+void registerLanguage(Game& g);  // every sign made anew shows the chosen language
 void registerTitle(Game& g);
 void registerWindow(Game& g);
 void registerGameApp(Game& g);

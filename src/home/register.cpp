@@ -7,6 +7,7 @@
 namespace qm::game {
 
 void registerHome(Game& g) {
+    registerLanguage(g);
     registerTitle(g);
     registerWindow(g);
     registerGameApp(g);

@@ -104,7 +104,7 @@ bool hitsPlayer(Game& g, rt::Clip& c) {
 // A hit ends the attack at once; quitcrasher, with no runs left, closes the doors.
 void crash(Game& g) {
     auto& h = g.haz;
-    g.stage.jumpscare = 5;
+    g.stage.jumpscare = state::Scare::crasher;
     gethurt(g);
     h.crasheron = 1, h.crashertimer = kWait, h.crashertimes = 0;
     g.monsters.crasherset = 1;

@@ -46,7 +46,7 @@ void walk(Game& g, rt::Clip& c) {
     --left;
     if (left >= kSink + 1) {
         if (reaches(g, c)) {
-            g.stage.jumpscare = 8;
+            g.stage.jumpscare = state::Scare::cryken;
             gethurt(g);
             left = kSink;
             sink(g, c);

@@ -57,7 +57,7 @@ void hideHead(Game& g) {
 
 void wrongChoiceHurts(Game& g) {
     auto& s = g.stage;
-    s.jumpscare = 17;
+    s.jumpscare = state::Scare::anomaly;
     gethurt(g);
     s.canthittimer = kWrongTurnInvulnerable;  // also when the hit did not land
     if (s.hp < 1)
@@ -314,7 +314,7 @@ void flyingheadloop(Game& g) {
     } else if (step == flying) {
         head.setX(head.x() + (fromLeft ? -kHeadSpeed : kHeadSpeed));
         if (head.child("hitbox").hitTestObject(figure.child("hitbox")) && s.canthittimer < 1) {
-            s.jumpscare = 17;
+            s.jumpscare = state::Scare::anomaly;
             gethurt(g);
             g.clip("staticfg").gotoAndPlay("faststatic");
             step = gone;

@@ -161,7 +161,7 @@ void smiler_ai(Game& g) {
             face.setY(face.y() + kSink);
         if (face.child("hitbox").hitTestObject(p.child("hitbox")) && s.canthittimer < 1 &&
             s.hiding == state::Hiding::visible) {
-            s.jumpscare = 16;
+            s.jumpscare = state::Scare::smiler;
             gethurt(g);
             state = leaving;
         }

@@ -312,12 +312,12 @@ void strike(Game& g, rt::Clip& monster) {
         g.night.monwindow = 1;
         g.night.monwindowtimer = 200;
         g.chase.denkiset = 1;
-        s.jumpscare = 4;
+        s.jumpscare = state::Scare::denki;
         g.rt.removeFrameHandler("monster_ai");
         g.rt.removeFrameHandler("denki_window");
     } else {
         s.rnd = g.rt.randomInt(1, s.monportals);
-        s.jumpscare = 16;
+        s.jumpscare = state::Scare::smiler;
     }
     const rt::DisplayObject& d = door(g, s.rnd);
     monster.setPosition(d.x(), d.y());

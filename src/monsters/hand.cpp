@@ -120,7 +120,7 @@ void pullIn(Game& g) {
     auto& s = g.stage;
     s.hp = 1;
     s.canthittimer = 0;
-    s.jumpscare = 10;
+    s.jumpscare = state::Scare::hand;
     gethurt(g);
     playerFigure(g).setVisible(false);
     s.handlocker = none;

@@ -147,7 +147,7 @@ void introMonster2(Game& g) {
         return;
     m.setPosition(0, 0);
     m.setVisible(false);
-    g.stage.jumpscare = 14;
+    g.stage.jumpscare = state::Scare::virus;
     g.stage.hp = 2;
     gethurt(g);
     g.rt.removeFrameHandler("introMonster2");

@@ -167,7 +167,7 @@ void kill(Game& g, rt::Clip& m) {
     changeaction(g);
     s.canthittimer = 0;
     s.hp = 1;
-    s.jumpscare = 2;
+    s.jumpscare = state::Scare::moon;
     gethurt(g);
     g.rt.removeFrameHandler("moon_ai");
 }

@@ -15,8 +15,6 @@ namespace {
 
 using state::Sfx;
 
-constexpr int kDarknessScare = 20;
-
 // A beat of the countdown: each shakes the room, some with a sound, some drawing the dark closer.
 struct Beat {
     int timer;               // frames left when the beat falls
@@ -54,7 +52,7 @@ void strike(Game& g) {
     dark.setScaleY(1);
     dark.gotoAndStop(4);
     g.clip("talk2").gotoAndPlay("quit");
-    s.jumpscare = kDarknessScare;
+    s.jumpscare = state::Scare::darkness;
     int godmode = s.godmode;
     s.godmode = 1;
     gethurt(g);

@@ -89,7 +89,7 @@ void strike(Game& g) {
     c.monsterspeed[kSlot] = 0;
     c.puppettimer = 0;
     c.puppetmove = kOnFloor;
-    s.jumpscare = 3;
+    s.jumpscare = state::Scare::puppet;
     gethurt(g);
 }
 

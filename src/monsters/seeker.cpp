@@ -182,7 +182,7 @@ void watcherEye(Game& g) {
             eye.child("eyex").setX(stageClip(g).x() / -290 - 17);  // the pupil follows the camera
             --k.watchertimer;
             if (g.stage.badtouchhit >= 1 && g.stage.canthittimer < 1) {
-                g.stage.jumpscare = 15;
+                g.stage.jumpscare = state::Scare::seeker;
                 gethurt(g);
                 k.watchertimer = 0;  // a sighting shuts the eye at once: one hit per opening
             }
@@ -257,7 +257,7 @@ void freeSpibee(Game& g) {
     auto& s = g.stage;
     rt::Clip& bee = stageClip(g).clip("spibee1");
     if (bee.child("hitbox").hitTestObject(playerHitbox(g)) && s.canthittimer < 1) {
-        s.jumpscare = 12;
+        s.jumpscare = state::Scare::spibee;
         gethurt(g);
     }
     const double px = playerFigure(g).x();

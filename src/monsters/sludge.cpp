@@ -93,7 +93,7 @@ void strike(Game& g, rt::Clip& c) {
     }
     c.gotoAndStop("still");
     resetbdoor(g);
-    g.stage.jumpscare = 9;
+    g.stage.jumpscare = state::Scare::sludge;
     gethurt(g);
 }
 

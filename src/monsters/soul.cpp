@@ -220,7 +220,7 @@ bool strike(Game& g, int n, rt::Clip& monster) {
         c.monsterspeed[n] = 0;
         act(monster, n, "still");
     }
-    s.jumpscare = 13;
+    s.jumpscare = state::Scare::nightmare;
     gethurt(g);
     return last;
 }

@@ -97,7 +97,7 @@ void parkVirus(Game& g, rt::Clip& screen, int k) {
 void lostTask(Game& g, bool byVirus) {
     removeevents(g);
     if (byVirus || g.stage.difficulty >= 2) {
-        g.stage.jumpscare = 14;
+        g.stage.jumpscare = state::Scare::virus;
         gethurt(g);
     } else if (g.stage.openpc == 3) {
         closepc(g);

@@ -61,7 +61,7 @@ void healHint(Game& g) {
 }
 
 void scare(Game& g, const char* stem) {
-    g.clip("jumpscarego").gotoAndPlay(stem + std::to_string(g.stage.jumpscare));
+    g.clip("jumpscarego").gotoAndPlay(stem + std::to_string(static_cast<int>(g.stage.jumpscare)));
 }
 
 }  // namespace

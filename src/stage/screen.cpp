@@ -30,7 +30,7 @@ void perStageDefaults(Game& g) {
     s.staminatimer = 0, s.flashlight = 1;
     if (auto* cone = g.clip("bg").find("lightx"))
         s.lightscale = cone->scaleX();
-    s.jumpscare = 1, s.lastx = 0;
+    s.jumpscare = state::Scare::none, s.lastx = 0;
     s.checkfirst = 1, s.opennote = 1, s.extratimer = 0, s.lightdoor = 1, s.rnd = 1, s.monportals = 0;
     auto& m = g.monsters;
     m.camshake = state::Shake::idle, m.camshaketimer = 0, m.camshakex = 0, m.camshakey = 0;

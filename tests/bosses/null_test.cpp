@@ -139,7 +139,7 @@ TEST_F(NullArena, TheHandGrabsEscapesGrowHarderAndANeglectedGrabKills) {
             frames(1);
         ASSERT_EQ(s().handlocker, 2) << "the hand has him";
         EXPECT_EQ(g().shell.stopall, 2);
-        EXPECT_EQ(s().jumpscare, 10);
+        EXPECT_EQ(s().jumpscare, state::Scare::hand);
         EXPECT_EQ(s().escapetries, 3 + grab) << "every escape makes the next grab one tap longer";
         EXPECT_EQ(g().root->clipAt("hidefg").currentLabel(), "escape");
         EXPECT_FALSE(bg().at("handx.handx").visible());
@@ -168,7 +168,7 @@ TEST_F(NullArena, TheHandGrabsEscapesGrowHarderAndANeglectedGrabKills) {
     for (int i = 0; i < 400 && s().hp > 0; ++i)
         frames(1);
     EXPECT_EQ(s().hp, 0);
-    EXPECT_EQ(s().jumpscare, 10);
+    EXPECT_EQ(s().jumpscare, state::Scare::hand);
 }
 
 TEST_F(NullArena, ATalismanHitFreesAHeldPlayerAndTheHandLeaves) {
@@ -250,7 +250,7 @@ TEST_F(NullArena, TheWallShieldsHimFromTheAngelEyeUntilFourFramesAfterHeLeavesIt
     }
     EXPECT_EQ(s().hp, 4);
     EXPECT_EQ(hurtAfter, 4) << "sheltered three frames more, struck on the fourth";
-    EXPECT_EQ(s().jumpscare, 7);
+    EXPECT_EQ(s().jumpscare, state::Scare::null);
 }
 
 TEST_F(NullArena, AFallCostsAHitPointEvenWhenInvulnerableAndPutsHimBackInTheMiddle) {
@@ -262,7 +262,7 @@ TEST_F(NullArena, AFallCostsAHitPointEvenWhenInvulnerableAndPutsHimBackInTheMidd
     for (int i = 0; i < 30 && s().hp == 5; ++i)
         frames(1);
     EXPECT_EQ(s().hp, 4);
-    EXPECT_EQ(s().jumpscare, 7);
+    EXPECT_EQ(s().jumpscare, state::Scare::null);
     EXPECT_DOUBLE_EQ(fig().x(), 2217);
     EXPECT_EQ(nf().phasetimer, 30) << "a hand sent later would wait";
 }

@@ -227,7 +227,7 @@ TEST_F(GiantTest, TheHammerLandsUnderTheRedCircleTwentyFiveFramesIntoTheStrike) 
         }
         EXPECT_EQ(frame, 25);
         EXPECT_EQ(clip("bigrabi").currentFrame(), 96);
-        EXPECT_EQ(g().stage.jumpscare, 11);
+        EXPECT_EQ(g().stage.jumpscare, state::Scare::vizo);
         EXPECT_TRUE(clip("rabihit").visible()) << "the mark comes down in the blow's frame";
         EXPECT_NEAR(clip("rabihit").x(), circle, 31) << "where the circle was";
         EXPECT_FALSE(clip("redcircle").visible());

@@ -242,7 +242,7 @@ TEST(CodeHunt, ALogsReplayReturnsToItsLog) {
     EXPECT_EQ(desk.value("quellx.windowx.logright.frame"), "4");
     desk.press("quellx.windowx.logx4");
     EXPECT_EQ(desk.value("quellx.windowx.titlexx.text"), "://QUELL_LOG_04");
-    EXPECT_EQ(desk.value("quellx.windowx.scode.codex.text"), "DRAVIK") << "wallpaper word 24 on its scrap";
+    EXPECT_EQ(desk.value("quellx.windowx.scode.codex.text"), "VIZO") << "wallpaper word 24 on its scrap";
     desk.press("quellx.windowx.loadmemorybt");
     desk.run("until mapx 6 300\n");
     // The memory plays through, a tap a line.

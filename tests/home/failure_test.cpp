@@ -17,7 +17,7 @@ class FailureTest : public SchoolTest {
         o.dispatch(e);
     }
     void hit(int code) {
-        g().stage.jumpscare = code;
+        g().stage.jumpscare = static_cast<state::Scare>(code);
         g().stage.canthittimer = 0;
         game::gethurt(g());
     }

@@ -219,5 +219,24 @@ TEST_F(HomeTest, TheKeypadTypesACodeWordThatPutsItsWallpaperUp) {
     EXPECT_FALSE(prompt.visible()) << "a matched word closes the prompt";
 }
 
+// A sign made while Japanese is chosen shows its Japanese frame; one already shown keeps its frame until its page
+// turns it, and shows the language again when sent back to its first frame.
+TEST_F(HomeTest, ASignMadeAnewShowsTheChosenLanguage) {
+    g().home.lang = 2;
+    auto sign = rt->makeClip("file_close_t");
+    g().root->addChild(sign);
+    frames(1);
+    EXPECT_EQ(sign->currentFrame(), 2);
+    g().home.lang = 1;
+    frames(1);
+    EXPECT_EQ(sign->currentFrame(), 2) << "a sign on screen keeps its frame";
+    sign->gotoAndStop(1);
+    EXPECT_EQ(sign->currentFrame(), 1);
+    g().home.lang = 2;
+    sign->gotoAndStop(2);
+    sign->gotoAndStop(1);
+    EXPECT_EQ(sign->currentFrame(), 2) << "its first frame turns it to Japanese";
+}
+
 }  // namespace
 }  // namespace qm::test

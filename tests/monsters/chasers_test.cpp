@@ -97,7 +97,7 @@ TEST_F(ChasersTest, TheMoonComesDownAndItsGrabKillsWhenNotBroken) {
     EXPECT_EQ(g().shell.stopall, 2);
     EXPECT_EQ(g().stage.hiding, state::Hiding::visible);
     frames(90);
-    EXPECT_EQ(g().stage.jumpscare, 2);
+    EXPECT_EQ(g().stage.jumpscare, state::Scare::moon);
     EXPECT_FALSE(attached("moon_ai"));
     EXPECT_EQ(c.moonset, 1);
 }

@@ -41,7 +41,7 @@ TEST_F(CrasherTest, AVisiblePlayerInItsPathIsHitAndTheAttackEnds) {
     game::crasher_go(g());
     ASSERT_TRUE(runUntil([&] { return !rt->hasFrameHandler("crasher_ai"); }, 2000));
     EXPECT_EQ(g().stage.hp, hp - 1);
-    EXPECT_EQ(g().stage.jumpscare, 5);
+    EXPECT_EQ(g().stage.jumpscare, state::Scare::crasher);
     EXPECT_EQ(g().monsters.crasherset, 1);
     EXPECT_EQ(g().haz.crashertimes, 5) << "the next attack has all its runs again";
     EXPECT_EQ(bgClip("crasherleft2").currentLabel(), "close");

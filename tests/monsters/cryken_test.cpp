@@ -53,7 +53,7 @@ TEST_F(CrykenTest, OnlyAVisiblePlayerInAnInkPoolIsHurt) {
         frames(1);
         EXPECT_EQ(g().stage.hp < hp, c.hurt);
         if (c.hurt) {
-            EXPECT_EQ(g().stage.jumpscare, 8);
+            EXPECT_EQ(g().stage.jumpscare, state::Scare::cryken);
         }
         EXPECT_EQ(bgClip("cryken").currentLabel() == "drown", c.hurt);
         game::cryken_remove(g());

@@ -67,7 +67,7 @@ TEST_F(EndloopTest, TheJudgeAtTheEndOfEachHall) {
         EXPECT_EQ(loop().ahallway, c.after);
         EXPECT_EQ(g().stage.hp, c.hurt ? 4 : 5);
         if (c.hurt) {
-            EXPECT_EQ(g().stage.jumpscare, 17);
+            EXPECT_EQ(g().stage.jumpscare, state::Scare::anomaly);
             EXPECT_EQ(g().stage.canthittimer, 15);
         }
     }
@@ -211,7 +211,7 @@ TEST_F(EndloopTest, TheFlyingHeadIsHeldByThePause) {
     g().shell.pause = 1;
     frames(1);
     EXPECT_EQ(g().stage.hp, 4);
-    EXPECT_EQ(g().stage.jumpscare, 17);
+    EXPECT_EQ(g().stage.jumpscare, state::Scare::anomaly);
     EXPECT_EQ(g().night.darktrigger, 0);
     EXPECT_FALSE(bg("flyinghead").visible());
     EXPECT_FALSE(rt->hasFrameHandler("flyingheadloop"));

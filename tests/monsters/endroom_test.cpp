@@ -119,7 +119,7 @@ TEST_F(EndroomTest, TheLastSprintBeginsPastSevenHundredAndTheTenantCatchesWhoeve
         frames(1), ++frame;
     EXPECT_EQ(s.hp, hp - 1);
     EXPECT_GE(frame, 30);
-    EXPECT_EQ(s.jumpscare, 16);
+    EXPECT_EQ(s.jumpscare, state::Scare::smiler);
     EXPECT_EQ(m.monsteraggro[1], 1) << "the catch sends it back to roaming";
 
     // The way out: from the mark at 15 px a frame against 16, the gap left when he reaches the door's edge
@@ -231,7 +231,7 @@ TEST_F(EndroomTest, TheSmilersTouchHurtsHidingFromAComingOneDoesNothingAndARoomC
     const int hp = s.hp;
     frames(1);
     EXPECT_EQ(s.hp, hp - 1);
-    EXPECT_EQ(s.jumpscare, 16);
+    EXPECT_EQ(s.jumpscare, state::Scare::smiler);
     EXPECT_GE(m.monsteraggro[2], 4);
 
     frames(60);

@@ -61,7 +61,7 @@ TEST_F(HandTest, TheLockerMouthKillsWhomeverItDragsIn) {
     ASSERT_TRUE(runUntil([&] { return g().stage.handlocker == 2; }, 200));
     ASSERT_TRUE(runUntil([&] { return g().stage.handlocker == 0; }, 300));
     EXPECT_EQ(g().stage.hp, 0) << "fatal whatever his hit points";
-    EXPECT_EQ(g().stage.jumpscare, 10);
+    EXPECT_EQ(g().stage.jumpscare, state::Scare::hand);
     EXPECT_FALSE(figure().visible());
     EXPECT_FALSE(rt->hasFrameHandler("hand_event"));
 }
@@ -72,7 +72,7 @@ TEST_F(HandTest, AGameOverEndsAHandThatIsOut) {
     frames(5);
     g().stage.hp = 1;
     g().stage.canthittimer = 0;
-    g().stage.jumpscare = 5;
+    g().stage.jumpscare = state::Scare::crasher;
     game::gethurt(g());
     ASSERT_EQ(g().stage.hp, 0);
     EXPECT_FALSE(rt->hasFrameHandler("hand_event"));

@@ -121,7 +121,7 @@ TEST_F(SeekerHuntTest, OnlyTheOpenEyeHurtsAndOnlyInTheOpen) {
         step();
         EXPECT_EQ(s.hp, c.hurt ? 4 : 5);
         if (c.hurt) {
-            EXPECT_EQ(s.jumpscare, 15);
+            EXPECT_EQ(s.jumpscare, state::Scare::seeker);
             EXPECT_EQ(k.watcheron, Watcher::closing) << "a sighting shuts the eye in the same frame";
         } else {
             EXPECT_EQ(k.watcheron, c.state);
@@ -185,7 +185,7 @@ TEST_F(SeekerHuntTest, TheSpibeeOvertakesAndComesRoundFaster) {
         step();
         EXPECT_EQ(s.hp, invulnerable ? 5 : 4);
         if (!invulnerable) {
-            EXPECT_EQ(s.jumpscare, 12);
+            EXPECT_EQ(s.jumpscare, state::Scare::spibee);
         }
         g().rt.removeFrameHandler("gethurtflash");
     }

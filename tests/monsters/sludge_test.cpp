@@ -41,7 +41,7 @@ TEST_F(SludgeTest, ItStepsOutSixtyFramesAfterItsStallOpensAndChargesAVisiblePlay
     ASSERT_TRUE(runUntil([&] { return g().monsters.monsteraggro[2] == 2; }, 5));
     EXPECT_EQ(g().chase.monstermaxspeed[2], 12);
     ASSERT_TRUE(runUntil([&] { return g().stage.hp < hp; }, 200));
-    EXPECT_EQ(g().stage.jumpscare, 9);
+    EXPECT_EQ(g().stage.jumpscare, state::Scare::sludge);
     EXPECT_FALSE(bg("sludge").visible()) << "back behind a stall";
     EXPECT_FALSE(rt->hasFrameHandler("sludge_ai"));
     EXPECT_EQ(g().monsters.monsteraggro[2], 1);

@@ -195,7 +195,7 @@ TEST_F(SoulTest, ATouchSendsItToADoorButOnTheLastHitPointItStaysWhereItStruck) {
     s.hp = 5;
     step();
     EXPECT_EQ(s.hp, 4);
-    EXPECT_EQ(s.jumpscare, 13);
+    EXPECT_EQ(s.jumpscare, state::Scare::nightmare);
     EXPECT_GE(s.rnd, 5);
     EXPECT_LE(s.rnd, 27);
     EXPECT_DOUBLE_EQ(nightmare(1).x(), bg("qportal" + std::to_string(s.rnd)).x());

@@ -81,7 +81,7 @@ TEST_F(TutorialTest, NullsCountdownLastsItsFramesAndAlwaysLeavesVuveOnHisLastHit
         g().shell.pause = 2;  // the countdown runs on regardless
         EXPECT_EQ(until([&] { return !attached("nullevent"); }), 220);
         EXPECT_EQ(g().stage.hp, 1);
-        EXPECT_EQ(g().stage.jumpscare, 20);
+        EXPECT_EQ(g().stage.jumpscare, state::Scare::darkness);
         EXPECT_EQ(g().root->clip("jumpscarego").currentLabel(), "jumpscare20");
         EXPECT_EQ(bgClip("darkness2").currentFrame(), 4);
         EXPECT_EQ(bg("darkness2").scaleX(), 1);

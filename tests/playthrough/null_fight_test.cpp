@@ -130,7 +130,7 @@ class NullFight {
         }
         if (g().stage.hp < hp) {
             ++hitsTaken;
-            log.push_back("hurt (" + std::to_string(g().stage.jumpscare) + ") " + where());
+            log.push_back("hurt (" + std::to_string(static_cast<int>(g().stage.jumpscare)) + ") " + where());
         }
         if (g().bosses.bosshp < boss)
             log.push_back("hit " + where());

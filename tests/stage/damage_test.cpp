@@ -21,7 +21,7 @@ class DamageTest : public StageTest {
             c->name = name;
             ui->addChild(c);
         }
-        g().stage.jumpscare = 1;
+        g().stage.jumpscare = state::Scare::none;
         g().stage.dropstage = "endroom";  // no heal hint in the test layout
         g().stage.maxhp = 3;
     }

@@ -81,7 +81,8 @@ class SchoolWalk {
           << rt().frameCount() << ", actionshow " << static_cast<int>(s.actionshow) << ", stopall " << g().shell.stopall
           << ", onground " << s.onground << ", openpc " << s.openpc << ", opencam " << s.opencam << ", opennote "
           << s.opennote << ", hand " << s.handlocker << ", moongrab " << s.moongrabtimer << ", storypick "
-          << g().home.storypick << ", pause " << g().shell.pause << ", hp " << s.hp << ", jumpscare " << s.jumpscare;
+          << g().home.storypick << ", pause " << g().shell.pause << ", hp " << s.hp << ", jumpscare "
+          << static_cast<int>(s.jumpscare);
         return o.str();
     }
 

@@ -182,6 +182,28 @@ enum class ActionCode : int {
 };
 
 // The player seen or hidden (`hiding`): monsters see and touch only a visible player.
+// The hazard that last hurt the player: it picks the scare a hit plays and the death card after a fatal one.
+enum class Scare : int {
+    none = 1,  // the value at a stage's entry
+    moon = 2,
+    puppet = 3,
+    denki = 4,
+    crasher = 5,
+    zado = 6,
+    null = 7,
+    cryken = 8,
+    sludge = 9,
+    hand = 10,
+    vizo = 11,
+    spibee = 12,
+    nightmare = 13,
+    virus = 14,
+    seeker = 15,
+    smiler = 16,
+    anomaly = 17,
+    darkness = 20,  // NULL's darkness in the first night's lessons: a scripted hit that cannot kill
+};
+
 enum class Hiding : int { visible = 1, hidden = 2 };
 
 // How far the player is inside a hiding spot (`fullhiding`).

@@ -92,7 +92,7 @@ struct StageState {
     int cutstagepick = 0;                       // the stage whose after-scene is pending
     Hiding hiding = Hiding::visible;
     int heals = 1, maxheals = 4;
-    int jumpscare = 1;  // the scare a hit or a kill plays
+    Scare jumpscare = Scare::none;  // the scare a hit or a kill plays
     double lastx = 0;
     int extratimer = 0, rnd = 1, monportals = 0;
     int setstart = 1;

@@ -19,26 +19,10 @@ constexpr const char* kWindow = "talkxx";
 // Every staged scene's entry, one line each. A scene without one is not staged.
 const std::vector<const SceneStaging*>& table() {
     static const std::vector<const SceneStaging*> entries{
-        &prologueStaging(),
-        &scene10Staging(),
-        &scene18Staging(),
-        &scene21Staging(),
-        &scene25Staging(),
-        &mirrorStaging(),
-        &scene30Staging(),
-        &scene32Staging(),
-        &scene35Staging(),
-        &scene37Staging(),
-        &scene40Staging(),
-        &scene42Staging(),
-        &scene43Staging(),
-        &scene44Staging(),
-        &scene51Staging(),
-        &scene52Staging(),
-        &scene53Staging(),
-        &scene54Staging(),
-        &scene70Staging(),
-        &logStaging(),
+        &prologueStaging(), &scene10Staging(), &scene18Staging(), &scene21Staging(), &scene25Staging(),
+        &mirrorStaging(),   &scene30Staging(), &scene32Staging(), &scene35Staging(), &scene37Staging(),
+        &scene40Staging(),  &scene42Staging(), &scene43Staging(), &scene44Staging(), &scene51Staging(),
+        &scene52Staging(),  &scene53Staging(), &scene54Staging(), &scene70Staging(), &logStaging(),
         &scene86Staging(),
     };
     return entries;
