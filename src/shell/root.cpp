@@ -204,6 +204,7 @@ void registerScreens(Game& g) {
     registerMinigames(g);
     registerComputer(g);
     registerZado(g);
+    registerFigureClips(g);
 }
 
 std::shared_ptr<rt::Clip> makeRoot(Game& g) {

@@ -17,6 +17,9 @@ void smalltimer(Game& g);       // the reload hold's end: routes on by the scree
 void gopause(Game& g);          // opens the pause menu when the pause button shows
 void bindControls(Game& g);     // the walk pad and buttons for mouse or touch, by app
 
+// The scripted frames of the figures and props that stages and cutscenes place
+void registerFigureClips(Game& g);
+
 // The stage table
 const char* stageTitle(int stage);  // "" outside 0..21
 void checkunlockstage(Game& g);     // the newest stage that progress allows, into droptitle
