@@ -92,9 +92,6 @@ constexpr double kVuveOutside = 300, kZadoOutside = 540, kFatherOutside = 700;  
 constexpr double kVuveCorner = 380, kZadoCorner = 540, kFatherCorner = 720;     // the crossing
 constexpr double kPinX = 560, kPinY = 300;                                      // the pin on the pillow
 
-// Rava's eyes closed, as if asleep.
-constexpr int kRavaAsleep = 6;
-
 // Lemo's faces on the candle hall: crying and glad at once, then glad.
 constexpr int kLemoTearful = 7, kLemoGlad = 3;
 
@@ -174,7 +171,6 @@ const SceneStaging& scene25Staging() {
                  shadows(s, true);
                  s.actor(2).setVisible(true);
                  s.actor(2).gotoAndPlay("dead");
-                 s.actor(2).clip("head").gotoAndStop(kRavaAsleep);
                  s.actor(1).gotoAndPlay("scaredfall");
                  lookAt(s, 2, (kVuveAtLocker + kLockerX) / 2, kFaceY);
                  s.music(Music::bgm_unknown);
