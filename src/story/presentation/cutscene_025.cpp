@@ -5,6 +5,8 @@
 // Actors: on "soul" 1 Vuve, 2 Lemo, 3 Juli; on "soul2" 1 Vuve, 2 Rava; in Zado's room 1 Vuve, 2 Zado; outside
 // the hospital and at the corner 1 Vuve, 2 Zado, 3 her father.
 
+#include <initializer_list>
+
 #include "shell/shell.h"
 #include "story/presentation/cutscene_table.h"
 #include "story/presentation/scene_window.h"
@@ -68,6 +70,17 @@ void lookAt(Stager& s, int preset, double x, double y) {
     constexpr Preset kPresets[] = {{1, 0, 0}, {1, 0, 0}, {1.2, -98, -60}, {1.4, -194, -120}, {1.6, -288, -180}};
     const Preset& p = kPresets[preset];
     s.camera(preset, 480 - p.scale * x - p.x, 200 - p.scale * y - p.y);
+}
+// Zado's room is drawn with the memories: there the camera finds the people where that picture stands them.
+void lookAtPeople(Stager& s, int preset, std::initializer_list<int> actors) {
+    constexpr double kAboveFeet = 55;  // the part of a figure the camera frames, above its feet
+    double x = 0, y = 0;
+    for (int k : actors) {
+        x += s.actor(k).x();
+        y += s.actor(k).y();
+    }
+    const auto n = static_cast<double>(actors.size());
+    lookAt(s, preset, x / n, y / n - kAboveFeet);
 }
 void wide(Stager& s) {
     s.camera(1, 0, 0);
@@ -218,10 +231,13 @@ const SceneStaging& scene25Staging() {
                  ncheckdir(s.g);
                  s.music(Music::lullabydream);
              }},
-            {{36}, [](Stager& s) { lookAt(s, 3, 500, kFaceY); }},
+            {{36},
+             [](Stager& s) {
+                 lookAtPeople(s, 3, {1, 2});
+             }},
             {{38},
              [](Stager& s) {
-                 lookAt(s, 4, 560, kFaceY);
+                 lookAtPeople(s, 4, {2});  // on her, not looking at him
                  s.chatBox("movedown");
              }},
             {{41},
