@@ -198,6 +198,8 @@ void registerScreens(Game& g) {
     registerTransition(g);
     registerHome(g);
     registerStageStaging(g);
+    registerBackdropScripts(g);
+    registerLogBackdrop(g);
     registerWatch(g);
     registerChasers(g);
     registerHazards(g);

@@ -135,6 +135,8 @@ void bindProps(Game& g) {
         walk.clip("npc1").gotoAndPlay("still5");
     });
     g.rt.bindScript("bgnomove_579", 11, [](rt::Clip& bg) { bg.clip("glitchx").gotoAndPlay(3); });
+    // The task game's little runner makes its jump sound as it leaves the ground.
+    g.rt.bindScript("alanbit_1037", 38, [gp](rt::Clip&) { playsfx(*gp, state::Sfx::game_jump); });
 }
 
 }  // namespace

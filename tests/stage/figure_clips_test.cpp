@@ -110,6 +110,7 @@ TEST_F(StageFigures, VizoLandsBackAtTheDeskOnlyOnTheNightStagesBeforeTheDeathEnd
 
 TEST_F(CutsceneFigures, LemoBringsTheCakeOnLinesTwentyAndTwentyOneOfTheFirstMemoryAndWearsTheCrownInTheFourth) {
     arrive(2);
+    frames(20);  // the window has shown its first line, so it stages none of the lines posed below
     struct Case {
         int storypick, part;
         const char* label;

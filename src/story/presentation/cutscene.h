@@ -14,4 +14,7 @@ void exitmap2(Game& g);             // tears the cutscene down and routes on
 void bindCutscene(Game& g);         // the memory transition's last frame
 void changeface(Game& g);           // shows the player's face alanface on the figure's head
 
+// The cutscene backdrop's scripted frames (backdrop_scripts.cpp)
+void registerBackdropScripts(Game& g);
+
 }  // namespace qm::game

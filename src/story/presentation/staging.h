@@ -46,5 +46,6 @@ void moka_scene(Game& g);  // Zado's room, as the diary is picked up
 void roof_scene(Game& g);  // the roof, as the last CD is picked up
 
 void registerStageStaging(Game& g);  // the stage figures' scripted frames
+void registerLogBackdrop(Game& g);   // the cutscene backdrop's frames of the logs and of NULL's broken space
 
 }  // namespace qm::game
