@@ -131,7 +131,7 @@ const SceneStaging& scene25Staging() {
             {{3},
              [](Stager& s) {
                  lookAt(s, 2, 600, 270);  // Lemo and Juli, and the candles behind them
-                 face(s, 2, left);  // to Vuve, crying all over him
+                 face(s, 2, left);        // to Vuve, crying all over him
                  lemoHead(s).gotoAndStop(kLemoTearful);
              }},
             {{5}, [](Stager& s) { lemoHead(s).gotoAndStop(kLemoGlad); }},
