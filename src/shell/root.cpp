@@ -200,6 +200,7 @@ void registerScreens(Game& g) {
     registerStageStaging(g);
     registerBackdropScripts(g);
     registerLogBackdrop(g);
+    registerSceneClips(g);
     registerWatch(g);
     registerChasers(g);
     registerHazards(g);

@@ -47,5 +47,6 @@ void roof_scene(Game& g);  // the roof, as the last CD is picked up
 
 void registerStageStaging(Game& g);  // the stage figures' scripted frames
 void registerLogBackdrop(Game& g);   // the cutscene backdrop's frames of the logs and of NULL's broken space
+void registerSceneClips(Game& g);    // the cues of the scene clips shown on the cutscene backdrop
 
 }  // namespace qm::game
