@@ -22,8 +22,11 @@ void registerHome(Game& g);
 // Title screen
 void enterTitleScreen(Game& g);  // the "title" screen's entry script
 void homeupdate(Game& g);        // render quality, title art by progress, the desktop's access rule
-void gomemory2(Game& g);         // a replay from the memories album or a log: to the cutscene screen
-void removehome(Game& g);        // takes the home screen's clips away
+void gomemory2(Game& g);
+// For looking at a scene: from the title, the cutscene screen plays it as the album replays one, then comes back.
+bool replayScene(Game& g, int scene,
+                 int stagepick);  // a replay from the memories album or a log: to the cutscene screen
+void removehome(Game& g);         // takes the home screen's clips away
 
 // Home window
 void checkaccess(Game& g);

@@ -264,6 +264,17 @@ void gomemory2(Game& g) {
     gotoScreen(g, "cutscene");
 }
 
+bool replayScene(Game& g, int scene, int stagepick) {
+    if (g.shell.mapx != state::Screen::title || !g.rt.library().scenes.count(scene))
+        return false;
+    g.home.storypick = scene;
+    g.home.oldstorypick = scene;
+    g.stage.stagepick = stagepick;
+    g.home.winner = 4;
+    gomemory2(g);
+    return true;
+}
+
 void registerTitle(Game& g) {
     Game* gp = &g;
     g.rt.bindScript("smalltransi_574", kOptionsCovered, [gp](rt::Clip&) {

@@ -17,9 +17,9 @@ namespace {
 constexpr const char* kRava = "yuni2_157";
 constexpr int kRavaThrowSound = 190;  // the throwing arm comes over
 constexpr int kRavaThrowHit = 200;    // ten frames on, it lands
-constexpr int kRavaFallStatic = 329;  // "dead": static as she goes down among the shadows
-constexpr int kRavaFallEnd = 331;     // ...and she lies there with the wrong face
-constexpr int kRavaLieStatic = 355;   // "dead2": static once more
+constexpr int kRavaVanishStatic = 392;  // "vanish": static as the copy comes apart
+constexpr int kRavaVanishFace = 394;    // ...and stops with the wrong face
+constexpr int kRavaVanishAgain = 404;   // "vanish2": static once more
 
 // Lemo with the cake: "still" starts on frame 2.
 constexpr const char* kLemoCake = "lemo4_305";
@@ -69,12 +69,12 @@ void bindRava(Game& g) {
         camshakegox(*gp);
         alanheadgo(*gp);
     });
-    g.rt.bindScript(kRava, kRavaFallStatic, [gp](rt::Clip&) { staticGlitch(*gp); });
-    g.rt.bindScript(kRava, kRavaFallEnd, [](rt::Clip& rava) {
+    g.rt.bindScript(kRava, kRavaVanishStatic, [gp](rt::Clip&) { staticGlitch(*gp); });
+    g.rt.bindScript(kRava, kRavaVanishFace, [](rt::Clip& rava) {
         rava.clip("head").gotoAndStop(2);
         rava.stop();
     });
-    g.rt.bindScript(kRava, kRavaLieStatic, [gp](rt::Clip&) { staticGlitch(*gp); });
+    g.rt.bindScript(kRava, kRavaVanishAgain, [gp](rt::Clip&) { staticGlitch(*gp); });
 }
 
 void bindLemo(Game& g) {

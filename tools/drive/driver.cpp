@@ -9,6 +9,8 @@
 #include <sstream>
 #include <vector>
 
+#include "home/home.h"
+
 namespace qm::drive {
 
 namespace fs = std::filesystem;
@@ -406,6 +408,13 @@ bool Driver::exec(const std::string& line, std::ostream& out, std::string& error
             return error = "stage 0 has parts 1 and 2", false;
         if (!game::enterStage(*session_->game, *n, *part))
             return error = "stage " + w[1] + " cannot be entered now", false;
+    } else if (cmd == "scene") {
+        if (!need(1, 2, "scene N [STAGE]"))
+            return false;
+        auto n = asCount(w[1]);
+        auto stage = w.size() > 2 ? asCount(w[2]) : std::optional<int>{10};
+        if (!n || !stage || !game::replayScene(*session_->game, *n, *stage))
+            return error = "scene " + w[1] + " cannot be replayed now", false;
     } else if (cmd == "show") {
         // For looking at art: an instance of a clip on top of everything, optionally on a frame or label,
         // moved and scaled. "show none" takes the last one away.
