@@ -201,6 +201,7 @@ void registerScreens(Game& g) {
     registerBackdropScripts(g);
     registerLogBackdrop(g);
     registerSceneClips(g);
+    registerWindowPictures(g);
     registerWatch(g);
     registerChasers(g);
     registerHazards(g);

@@ -16,5 +16,7 @@ void changeface(Game& g);           // shows the player's face alanface on the f
 
 // The cutscene backdrop's scripted frames (backdrop_scripts.cpp)
 void registerBackdropScripts(Game& g);
+// The window's picture layer: the card of the scene playing (window_pictures.cpp)
+void registerWindowPictures(Game& g);
 
 }  // namespace qm::game
