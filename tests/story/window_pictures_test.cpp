@@ -1,8 +1,11 @@
 // The dialogue window's picture layer on the real art: what each frame holds, where a card stands, the poster's
-// panels told in turn, and Night 1's opening holding its pictures up on the lines that tell of them.
+// panels told in turn, Night 1's opening holding its pictures up on the lines that tell of them, and the card on
+// frame 7 that belongs to the scene playing.
 
 #include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "shell/game_root.h"
 #include "support/drive_script.h"
@@ -33,7 +36,8 @@ class WindowPicturesTest : public ShellTest {
 };
 
 // Between the backdrops and the chat box, never pressed, resting on whichever frame it is sent to: nothing on
-// 1, 2 and 7, and on the others a card about 560 by 300 around (480, 200), clear of the chat box below 400.
+// 1 and 2, and on the others a card about 560 by 300 around (480, 200), clear of the chat box below 400; on 7
+// either of its two cards, as the scene playing picks.
 TEST_F(WindowPicturesTest, EachFrameRestsOnItsCardOrOnNothing) {
     open();
     EXPECT_GT(window->childIndex(*layer), window->childIndex(window->child("bg2")));
@@ -45,9 +49,11 @@ TEST_F(WindowPicturesTest, EachFrameRestsOnItsCardOrOnNothing) {
     struct Case {
         int frame;
         bool card;
+        int storypick = 0;
     };
     for (Case c : {Case{3, true}, Case{1, false}, Case{4, true}, Case{5, true}, Case{2, false}, Case{6, true},
-                   Case{7, false}, Case{8, true}, Case{3, true}}) {
+                   Case{7, true}, Case{8, true}, Case{7, true, 52}, Case{3, true}}) {
+        g().home.storypick = c.storypick;
         layer->gotoAndStop(c.frame);
         frames(30);
         EXPECT_EQ(layer->currentFrame(), c.frame) << "frame " << c.frame << " does not rest";
@@ -119,6 +125,69 @@ TEST(WindowPictures, NightOnesOpeningHoldsItsPicturesUp) {
     }
     for (const std::string& f : d->runtime().faults())
         ADD_FAILURE() << "the game addressed what the assets lack: " << f;
+}
+
+// Frame 7 holds the card of the scene playing. Each scene is played from its road, pressed line by line: Zado's
+// dream after stage 5 shows the bucket while line 27 is up, and her memory after stage 3 shows the footbridge
+// on lines 50 and 51; the line after puts it away.
+TEST(WindowPictures, EachSceneHoldsUpItsOwnCardOnFrameSeven) {
+    struct Shown {
+        int layer = 0;
+        std::string card;  // the card on frame 7, if any
+    };
+    struct Want {
+        int line, layer;
+        const char* card;
+    };
+    struct Road {
+        int stagepick, cutstagepick, winner, scene;
+        std::vector<Want> wants;
+    };
+    const Road roads[] = {
+        {6, 5, 3, 30, {{26, 1, ""}, {27, 7, "bucket"}, {28, 2, ""}}},
+        {4, 3, 2, 52, {{49, 1, ""}, {50, 7, "bridge"}, {51, 7, "bridge"}, {52, 1, ""}}},
+    };
+    for (const Road& r : roads) {
+        SCOPED_TRACE("scene " + std::to_string(r.scene));
+        auto d = openDriver();
+        ASSERT_TRUE(d);
+        runScript(*d, "until mapx 3 600\n");
+        game::Game& g = *d->session().game;
+        g.stage.stagepick = r.stagepick;
+        g.stage.cutstagepick = r.cutstagepick;
+        g.home.winner = r.winner;
+        game::gotoScreen(g, "cutscene");
+        const int last = r.wants.back().line;
+        std::map<int, Shown> seen;  // a line fully shown
+        const auto& window = g.dialogue.talkxx;
+        int sincePress = 0;
+        for (int i = 0; i < 20000 && g.shell.mapx == state::Screen::cutscene && !seen.count(last + 1); ++i) {
+            d->frames(1);
+            ++sincePress;
+            if (!g.root->findPath("talkxx") || g.home.storypick != r.scene || window.showalltext != 2)
+                continue;
+            rt::Clip& layer = g.root->clipAt("talkxx.cgx");
+            Shown& now = seen[g.story.part - 1];
+            now.layer = layer.currentFrame();
+            now.card.clear();
+            if (rt::Clip* pic = clipNamed(layer, "pic"); pic && layer.currentFrame() == 7) {
+                for (const char* card : {"bucket", "bridge"})
+                    if (pic->find(card))
+                        now.card += card;
+            }
+            if (g.story.timerx == 0 && sincePress > 8) {
+                runScript(*d, "press talkxx.chatx\n");
+                sincePress = 0;
+            }
+        }
+        for (const Want& w : r.wants) {
+            ASSERT_TRUE(seen.count(w.line)) << "line " << w.line << " was never shown";
+            EXPECT_EQ(seen[w.line].layer, w.layer) << "line " << w.line;
+            EXPECT_EQ(seen[w.line].card, w.card) << "line " << w.line;
+        }
+        for (const std::string& f : d->runtime().faults())
+            ADD_FAILURE() << "the game addressed what the assets lack: " << f;
+    }
 }
 
 }  // namespace
