@@ -15,8 +15,8 @@ namespace {
 
 // Rava's figure: where her cutscene stretches carry cues of their own.
 constexpr const char* kRava = "yuni2_157";
-constexpr int kRavaThrowSound = 190;  // the throwing arm comes over
-constexpr int kRavaThrowHit = 200;    // ten frames on, it lands
+constexpr int kRavaThrowSound = 190;    // the throwing arm comes over
+constexpr int kRavaThrowHit = 200;      // ten frames on, it lands
 constexpr int kRavaVanishStatic = 392;  // "vanish": static as the copy comes apart
 constexpr int kRavaVanishFace = 394;    // ...and stops with the wrong face
 constexpr int kRavaVanishAgain = 404;   // "vanish2": static once more

@@ -198,14 +198,6 @@ TEST_F(CutsceneTest, AtLowQualityThePrologueMakesNoParticles) {
 }
 
 TEST_F(CutsceneTest, ARestartDuringTheMemoryTransitionPlaysTheSameScenesAgain) {
-    // The memory transition's own art is the album's; a bare stand-in holds the screen in the transition.
-    auto transitionClip = rt->makeEmptyClip();
-    transitionClip->name = "memorytrans";
-    auto picture = rt->makeEmptyClip();
-    picture->name = "trauma";
-    transitionClip->addChild(picture);
-    g().root->addChild(transitionClip);
-
     arrive(2, 1, 2);  // stage 1 cleared as the newest stage
     EXPECT_EQ(cut().traumapick, 1);
     EXPECT_EQ(g().shell.bgm, Music::bgm_warm);

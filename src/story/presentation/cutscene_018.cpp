@@ -28,17 +28,6 @@ rt::Clip& vizo(Stager& s) {
 constexpr int kHollow = 2;
 constexpr int kSmile = 8;
 
-// The camera looks at a point of the field: the point lands a little above the middle of the screen, clear of
-// the dialogue box. Each preset's base position and scale are the cutscene camera's own.
-void lookAt(Stager& s, int preset, double x, double y) {
-    struct Preset {
-        double scale, x, y;
-    };
-    constexpr Preset kPresets[] = {{1, 0, 0}, {1, 0, 0}, {1.2, -98, -60}, {1.4, -194, -120}, {1.6, -288, -180}};
-    const Preset& p = kPresets[preset];
-    s.camera(preset, 480 - p.scale * x - p.x, 200 - p.scale * y - p.y);
-}
-
 // Where the three stand on the field, and the heights the camera frames them at.
 constexpr double kVuveX = 330, kVuveCloserX = 400, kFaceY = 315;
 
@@ -60,8 +49,8 @@ const SceneStaging& scene18Staging() {
                                              s.camera(1, 0, 0);
                                              s.music(Music::bgm_fastsuspense);
                                          }},
-                                        {{2}, [](Stager& s) { lookAt(s, 4, kVuveX + 10, kFaceY); }},
-                                        {{3}, [](Stager& s) { lookAt(s, 2, 490, kFaceY); }},
+                                        {{2}, [](Stager& s) { s.lookAt(4, kVuveX + 10, kFaceY); }},
+                                        {{3}, [](Stager& s) { s.lookAt(2, 490, kFaceY); }},
                                         {{4}, [](Stager& s) { rava(s).clip("head").gotoAndStop(kSmile); }},
                                         {{5}, [](Stager& s) { rava(s).clip("head").gotoAndStop(kHollow); }},
                                         {{6},
@@ -74,13 +63,13 @@ const SceneStaging& scene18Staging() {
                                         {{8},
                                          [](Stager& s) {
                                              vuve(s).setX(kVuveCloserX);  // he has gone to where the pin fell
-                                             lookAt(s, 3, 560, kFaceY);
+                                             s.lookAt(3, 560, kFaceY);
                                          }},
                                         {{9},
                                          [](Stager& s) {
                                              vizo(s).setVisible(true);
                                              vizo(s).gotoAndPlay("hop");
-                                             lookAt(s, 2, 480, kFaceY);
+                                             s.lookAt(2, 480, kFaceY);
                                          }},
                                         {{11},
                                          [](Stager& s) {
@@ -96,7 +85,7 @@ const SceneStaging& scene18Staging() {
                                         {{14},
                                          [](Stager& s) {
                                              vuve(s).gotoAndPlay("panic");
-                                             lookAt(s, 3, kVuveCloserX + 40, kFaceY);
+                                             s.lookAt(3, kVuveCloserX + 40, kFaceY);
                                              s.shake();
                                          }},
                                         {{15},
@@ -116,12 +105,12 @@ const SceneStaging& scene18Staging() {
                                         {{17},
                                          [](Stager& s) {
                                              s.background("alanquake");
-                                             lookAt(s, 4, 480, 250);
+                                             s.lookAt(4, 480, 250);
                                              s.sound(Sfx::collapsefx);
                                          }},
                                         {{18},
                                          [](Stager& s) {
-                                             lookAt(s, 2, 480, 250);
+                                             s.lookAt(2, 480, 250);
                                              s.hold();
                                          }},
                                     },

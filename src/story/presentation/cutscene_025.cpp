@@ -61,16 +61,6 @@ void innerBox(Stager& s, bool shown) {
     SceneWindow{s.g, "talkxx"}.innerBox().setVisible(shown);
 }
 
-// The camera looks at a point of the background, which lands a little above the middle of the screen, clear of
-// the dialogue box. Each preset's base position and scale are the cutscene camera's own.
-void lookAt(Stager& s, int preset, double x, double y) {
-    struct Preset {
-        double scale, x, y;
-    };
-    constexpr Preset kPresets[] = {{1, 0, 0}, {1, 0, 0}, {1.2, -98, -60}, {1.4, -194, -120}, {1.6, -288, -180}};
-    const Preset& p = kPresets[preset];
-    s.camera(preset, 480 - p.scale * x - p.x, 200 - p.scale * y - p.y);
-}
 // Zado's room is drawn with the memories: there the camera finds the people where that picture stands them.
 void lookAtPeople(Stager& s, int preset, std::initializer_list<int> actors) {
     constexpr double kAboveFeet = 55;  // the part of a figure the camera frames, above its feet
@@ -80,7 +70,7 @@ void lookAtPeople(Stager& s, int preset, std::initializer_list<int> actors) {
         y += s.actor(k).y();
     }
     const auto n = static_cast<double>(actors.size());
-    lookAt(s, preset, x / n, y / n - kAboveFeet);
+    s.lookAt(preset, x / n, y / n - kAboveFeet);
 }
 void wide(Stager& s) {
     s.camera(1, 0, 0);
@@ -130,8 +120,8 @@ const SceneStaging& scene25Staging() {
             {{2}, [](Stager& s) { lemoHead(s).gotoAndStop(kLemoTearful); }},
             {{3},
              [](Stager& s) {
-                 lookAt(s, 2, 600, 270);  // Lemo and Juli, and the candles behind them
-                 face(s, 2, left);        // to Vuve, crying all over him
+                 s.lookAt(2, 600, 270);  // Lemo and Juli, and the candles behind them
+                 face(s, 2, left);       // to Vuve, crying all over him
                  lemoHead(s).gotoAndStop(kLemoTearful);
              }},
             {{5}, [](Stager& s) { lemoHead(s).gotoAndStop(kLemoGlad); }},
@@ -166,12 +156,12 @@ const SceneStaging& scene25Staging() {
                  innerBox(s, true);
                  forcedAuto(s, false);
              }},
-            {{9}, [](Stager& s) { lookAt(s, 2, (kVuveAtLocker + kLockerX) / 2, kFaceY); }},
+            {{9}, [](Stager& s) { s.lookAt(2, (kVuveAtLocker + kLockerX) / 2, kFaceY); }},
             {{13}, [](Stager& s) { face(s, 1, left); }},  // he cannot look at it
             {{14},
              [](Stager& s) {
                  face(s, 1, right);
-                 lookAt(s, 3, (kVuveAtLocker + kLockerX) / 2 + 30, kFaceY);
+                 s.lookAt(3, (kVuveAtLocker + kLockerX) / 2 + 30, kFaceY);
              }},
             {{19},
              [](Stager& s) {
@@ -185,7 +175,7 @@ const SceneStaging& scene25Staging() {
                  s.actor(2).setVisible(true);
                  s.actor(2).gotoAndPlay("dead");
                  s.actor(1).gotoAndPlay("scaredfall");
-                 lookAt(s, 2, (kVuveAtLocker + kLockerX) / 2, kFaceY);
+                 s.lookAt(2, (kVuveAtLocker + kLockerX) / 2, kFaceY);
                  s.music(Music::bgm_unknown);
                  s.sound(Sfx::dropsoundfx);
              }},
@@ -205,11 +195,11 @@ const SceneStaging& scene25Staging() {
              }},
             {{27},
              [](Stager& s) {
-                 lookAt(s, 2, 510, kPinY);
+                 s.lookAt(2, 510, kPinY);
                  s.chatBox("moveup");
              }},
-            {{30}, [](Stager& s) { lookAt(s, 3, 540, kPinY); }},
-            {{31}, [](Stager& s) { lookAt(s, 4, kPinX, kPinY); }},
+            {{30}, [](Stager& s) { s.lookAt(3, 540, kPinY); }},
+            {{31}, [](Stager& s) { s.lookAt(4, kPinX, kPinY); }},
             {{32},
              [](Stager& s) {
                  s.background("static");

@@ -16,17 +16,6 @@ using state::Sfx;
 constexpr int kVuve = 1, kRava = 2, kLemo = 3;
 constexpr int kFaceLeft = 2, kFaceRight = 3;
 
-// On a background just shown, the actors' own scales are taken as their facing-right scales, then they turn.
-void faceTheRoom(Stager& s) {
-    auto& c = s.g.story;
-    for (int k = kVuve; k <= kLemo; ++k)
-        c.nscale[k] = s.actor(k).scaleX();
-    c.ndir[kVuve] = kFaceRight;
-    c.ndir[kRava] = kFaceLeft;
-    c.ndir[kLemo] = kFaceLeft;
-    ncheckdir(s.g);
-}
-
 // Vuve in the dream with Vizo, and on two lines the face his second head wears over the first
 void kneel(Stager& s, const char* pose, int face = 0) {
     s.actor(kVuve).gotoAndPlay(pose);
@@ -72,7 +61,7 @@ const std::vector<LineBlock>& blocks() {
          [](Stager& s) {
              s.actor(kVuve).gotoAndStop(1);
              s.background("lemobar2");
-             faceTheRoom(s);
+             s.face({{kVuve, kFaceRight}, {kRava, kFaceLeft}, {kLemo, kFaceLeft}});
              s.actor(kVuve).gotoAndPlay("sleep");
              s.actor(kRava).gotoAndPlay("still");
              s.actor(kLemo).gotoAndPlay("still");

@@ -22,16 +22,6 @@ constexpr double kLemoAtTable = 670;
 constexpr double kOffRight = 1120;
 constexpr double kIntoTheDark = -220;  // the storeroom lies past the left edge
 
-void faceTheRoom(Stager& s) {
-    auto& c = s.g.story;
-    for (int k = kVuve; k <= kLemo; ++k)
-        c.nscale[k] = s.actor(k).scaleX();
-    c.ndir[kVuve] = kFaceRight;
-    c.ndir[kRava] = kFaceLeft;
-    c.ndir[kLemo] = kFaceLeft;
-    ncheckdir(s.g);
-}
-
 void allStill(Stager& s) {
     for (int k = kVuve; k <= kLemo; ++k)
         s.actor(k).gotoAndStop("still");
@@ -61,7 +51,7 @@ const std::vector<LineBlock>& blocks() {
         {{4},
          [](Stager& s) {
              s.background("lemobar2");
-             faceTheRoom(s);
+             s.face({{kVuve, kFaceRight}, {kRava, kFaceLeft}, {kLemo, kFaceLeft}});
              s.actor(kVuve).gotoAndPlay("still");
              s.actor(kRava).gotoAndPlay("still");
              rt::Clip& lemo = s.actor(kLemo);
@@ -113,7 +103,7 @@ const std::vector<LineBlock>& blocks() {
          [](Stager& s) {
              flicker(s, "lemobar2");
              allStill(s);
-             faceTheRoom(s);
+             s.face({{kVuve, kFaceRight}, {kRava, kFaceLeft}, {kLemo, kFaceLeft}});
              s.actor(kRava).setVisible(false);
              s.actor(kLemo).setVisible(false);
              s.actor(kVuve).gotoAndPlay("panic");

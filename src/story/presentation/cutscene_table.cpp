@@ -55,6 +55,25 @@ void Stager::camera(int preset, std::optional<double> x, std::optional<double> y
     zoomgo(g);
 }
 
+void Stager::lookAt(int preset, double x, double y) {
+    struct Preset {
+        double scale, x, y;
+    };
+    // Each preset's base position and scale, as the cutscene camera has them
+    constexpr Preset kPresets[] = {{1, 0, 0}, {1, 0, 0}, {1.2, -98, -60}, {1.4, -194, -120}, {1.6, -288, -180}};
+    const Preset& p = kPresets[preset];
+    camera(preset, 480 - p.scale * x - p.x, 200 - p.scale * y - p.y);
+}
+
+void Stager::face(std::initializer_list<std::pair<int, int>> actorsAndFacings) {
+    auto& c = g.story;
+    for (auto [k, facing] : actorsAndFacings)
+        c.nscale[k] = actor(k).scaleX();
+    for (auto [k, facing] : actorsAndFacings)
+        c.ndir[k] = facing;
+    ncheckdir(g);
+}
+
 void Stager::shake() {
     camshakegox(g);
 }

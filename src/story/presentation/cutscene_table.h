@@ -3,8 +3,10 @@
 // rules. A block is written with the actions of a Stager, in the order they happen on screen. Each scene's
 // entry lives in a file of its own (cutscene_prologue.cpp, ...) and is listed once in cutscene_table.cpp.
 
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/display.h"
@@ -25,7 +27,13 @@ class Stager {
     rt::Clip& prop(const std::string& path);    // a prop of the background, by its path under the backdrop
     rt::Clip& actor(int k);                     // scene actor k, npc<k>
     void camera(int preset, std::optional<double> x = {}, std::optional<double> y = {});  // offsets not named stay
+    // The camera at a preset that puts a point of the background a little above the middle of the screen, clear
+    // of the dialogue box
+    void lookAt(int preset, double x, double y);
     void shake();
+    // On a background just shown: the actors' own scales are taken as their right-facing scales, then each turns
+    // (2 left, 3 right)
+    void face(std::initializer_list<std::pair<int, int>> actorsAndFacings);
 
     // Sound and the screen's overlays
     void music(state::Music m);
