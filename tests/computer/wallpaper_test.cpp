@@ -10,7 +10,7 @@
 
 #include "computer/computer.h"
 #include "home/home.h"
-#include "support/shell_fixture.h"
+#include "support/title_fixture.h"
 
 namespace qm::test {
 namespace {
@@ -18,23 +18,11 @@ namespace {
 constexpr const char* kBanks[3] = {"ABCDEFGHIJKL", "MNOPQRSTUVWX", "YZ0123456789"};
 constexpr int kBankKey = 13, kEnterKey = 14;
 
-class WallpaperTest : public ShellTest {
+class WallpaperTest : public TitleTest {
   protected:
-    void SetUp() override {
-        boot();
-        ASSERT_TRUE(toTitle());
-        g().clip("cautionx").gotoAndStop(2);
-    }
-    rt::Clip& window() { return g().clip("quellx"); }
     rt::Clip& prompt() { return window().clip("commandprompt"); }
 
-    void pressKey(int k) {
-        rt::Rect r = g().clip("keyboardx").child("fbt" + std::to_string(k)).stageBounds();
-        rt::Point p{r.x + r.w / 2, r.y + r.h / 2};
-        rt->pointerDown(p);
-        rt->pointerUp(p);
-        frames(1);
-    }
+    void pressKey(int k) { press(g().clip("keyboardx").child("fbt" + std::to_string(k))); }
 
     // Types a word as a player would: the bank key until the letter's bank shows, then the letter's key.
     void type(const std::string& word) {

@@ -7,7 +7,7 @@
 #include "home/home.h"
 #include "shell/shell.h"
 #include "story/presentation/dialogue.h"
-#include "support/shell_fixture.h"
+#include "support/title_fixture.h"
 
 namespace qm::test {
 namespace {
@@ -20,28 +20,18 @@ std::string num(const char* stem, int k) {
     return s;
 }
 
-class AlbumTest : public ShellTest {
+class AlbumTest : public TitleTest {
   protected:
     void SetUp() override {
-        boot();
-        ASSERT_TRUE(toTitle());
+        TitleTest::SetUp();
         g().shell.firsttime = 2;
-        g().clip("cautionx").gotoAndStop(2);
     }
 
     rt::Clip& album() { return g().clip("memoriesx"); }
     rt::Clip& at(const std::string& path) { return album().clipAt(path); }
     int frameOf(const std::string& path) { return at(path).currentFrame(); }
 
-    void pressAt(rt::Point p) {
-        rt->pointerDown(p);
-        rt->pointerUp(p);
-        frames(1);
-    }
-    void press(rt::DisplayObject& o) {
-        rt::Rect r = o.stageBounds();
-        pressAt({r.x + r.w / 2, r.y + r.h / 2});
-    }
+    using TitleTest::press;
     void press(const std::string& path) { press(album().at(path)); }
 
     // Opens the album from the title's Memories button, as a player does, on its memories tab.

@@ -8,7 +8,7 @@
 
 #include "computer/computer.h"
 #include "home/home.h"
-#include "support/shell_fixture.h"
+#include "support/title_fixture.h"
 
 namespace qm::test {
 namespace {
@@ -19,29 +19,9 @@ std::string num(const char* stem, int k) {
     return s;
 }
 
-class BrowserTest : public ShellTest {
+class BrowserTest : public TitleTest {
   protected:
-    void SetUp() override {
-        boot();
-        ASSERT_TRUE(toTitle());
-        g().clip("cautionx").gotoAndStop(2);
-    }
-    rt::Clip& window() { return g().clip("quellx"); }
     rt::Clip& site() { return window().clip("windowx").clip("framex"); }
-
-    // A press and release where the object paints, through the real hit test.
-    void press(rt::DisplayObject& o) {
-        rt::Rect r = o.stageBounds();
-        rt::Point p{r.x + r.w / 2, r.y + r.h / 2};
-        rt->pointerDown(p);
-        rt->pointerUp(p);
-        frames(1);
-    }
-    void pressAt(rt::Point p) {
-        rt->pointerDown(p);
-        rt->pointerUp(p);
-        frames(1);
-    }
 
     void openBrowser() {
         if (g().home.pagepick != 1) {

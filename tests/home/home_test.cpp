@@ -6,27 +6,15 @@
 
 #include "computer/computer.h"
 #include "home/home.h"
-#include "support/shell_fixture.h"
+#include "support/title_fixture.h"
 
 namespace qm::test {
 namespace {
 
-class HomeTest : public ShellTest {
+class HomeTest : public TitleTest {
   protected:
-    void SetUp() override {
-        boot();
-        ASSERT_TRUE(toTitle());
-        g().clip("cautionx").gotoAndStop(2);
-    }
-    rt::Clip& window() { return g().clip("quellx"); }
     rt::Clip& page() { return window().clip("windowx"); }
     rt::Clip& art() { return g().clip("openbg"); }
-    // A press straight on an object's own listeners.
-    static void tap(rt::DisplayObject& o) {
-        rt::Event e;
-        e.type = rt::EventType::pointerDown;
-        o.dispatch(e);
-    }
 };
 
 TEST_F(HomeTest, TheTitleArtGathersTheCastAsTheStoryIsTold) {
