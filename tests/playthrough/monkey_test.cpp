@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <memory>
 #include <ostream>
 #include <random>
 #include <sstream>
@@ -85,6 +87,39 @@ TEST_P(Monkey, RandomInputBreaksNothing) {
         }
         ++frame;
     }
+
+    // Then the player wants out: keys and the pointer let go, the pause button and the menu's Quit, with a press
+    // on the dialogue between tries; the title must come back.
+    std::string leave = "pointer up 10 10\n";
+    for (const char* k : keys)
+        leave += std::string("key up ") + k + "\n";
+    ASSERT_TRUE(d->run(*std::make_unique<std::istringstream>(leave), out, error)) << error;
+    // The first dream's opening has no way out but forwards: there the player walks on.
+    auto stuck = [&] { return d->value("mapx") != "3" && d->value("stagepick") != "0"; };
+    for (int attempt = 0; attempt < 40 && stuck(); ++attempt) {
+        if (d->value("hideall") == "2" && !d->exec("press 866 40", out, error))  // hide-all, to show the window again
+            break;
+        // a how-to card's close, the pause button, the menu's Quit, then the dialogue
+        for (const char* line : {"press 773 93", "frames 20", "press 918 40", "frames 20", "press 583 456", "frames 60",
+                                 "press 480 470", "frames 40"}) {
+            if (!d->exec(line, out, error)) {
+                ADD_FAILURE() << ::testing::PrintToString(start) << " on the way out: " << error;
+                return;
+            }
+        }
+    }
+    if (stuck() && std::getenv("QM_MONKEY_LOG"))
+        std::ofstream(std::string(std::getenv("QM_MONKEY_LOG")) + "/" + ::testing::PrintToString(start) + ".txt")
+            << "# seed " << opts.seed << (start.touch ? " touch" : "") << "\n"
+            << log;
+    EXPECT_FALSE(stuck()) << ::testing::PrintToString(start) << ": no way back to the title from screen "
+                          << d->value("mapx").value_or("?") << ", pause " << d->value("pause").value_or("?")
+                          << ", scene " << d->value("storypick").value_or("?") << " line "
+                          << d->value("part").value_or("?") << ", hp " << d->value("hp").value_or("?")
+                          << ", pause button " << d->value("pausebt.visible").value_or("-")
+                          << d->value("pausebt2.visible").value_or("-") << ", hide-all "
+                          << d->value("hideall").value_or("?") << ", stopall " << d->value("stopall").value_or("?")
+                          << ", startstage " << d->value("startstage").value_or("?");
 }
 
 // Every stage, a cutscene of each kind, and the title, each with the mouse and with fingers
