@@ -3,22 +3,13 @@
 # record the language picker, the caution, Play, then walking right through the first part of the first dream
 # until the prologue begins.
 set -u
+source "$(dirname "$0")/../support/xwindow.sh"
 if [[ ${1:-} == --inside ]]; then
-    inside=1
     build=$2 log=$3 save=$4
-else
-    inside=0
-    build=$1
-fi
-for tool in xvfb-run xdotool; do
-    command -v "$tool" >/dev/null || { echo "$tool is missing"; exit 1; }
-done
-walk_to_prologue() {
     "$build/quellmoor" --save-dir "$save" >"$log" 2>&1 &
-    local pid=$!
-    local id
-    id=$(timeout 20 xdotool search --sync --onlyvisible --name Quellmoor | head -1)
-    [[ -n $id ]] || { echo "no game window appeared"; kill -TERM $pid; return 1; }
+    pid=$!
+    id=$(game_window)
+    [[ -n $id ]] || { echo "no game window appeared"; kill -TERM $pid; exit 2; }
     sleep 6
     # In window pixels: Japanese, Continue; then Play on the caution screen
     xdotool mousemove --window "$id" 580 274 click 1
@@ -28,7 +19,7 @@ walk_to_prologue() {
     xdotool mousemove --window "$id" 358 481 click 1
     sleep 4
     xdotool keydown --window "$id" d
-    local waited=0
+    waited=0
     until grep -q 'begin story: 1\.' "$log" || ((waited >= 120)); do
         sleep 1
         ((waited++))
@@ -36,30 +27,11 @@ walk_to_prologue() {
     xdotool keyup --window "$id" d
     kill -TERM $pid
     wait $pid
-}
-
-if ((inside)); then
-    walk_to_prologue
     exit $?
 fi
-log=$(mktemp)
-save=$(mktemp -d)
-trap 'rm -rf "$log" "$save"' EXIT
-xvfb-run -a -s "-screen 0 1280x720x24" env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy \
-    bash "$0" --inside "$build" "$log" "$save"
-rc=$?
-if [[ $rc -ne 0 ]]; then
-    echo "the game exited $rc in a window:"
-    cat "$log"
-    exit 1
-fi
-if ! grep -q 'begin story: 1\.' "$log"; then
+in_window "$0" "$1" || exit 1
+if ! grep -q 'begin story: 1\.' "$window_log"; then
     echo "the clicks and the held key did not reach the prologue:"
-    cat "$log"
-    exit 1
-fi
-if grep -q 'missing:' "$log"; then
-    echo "the game addressed missing assets:"
-    cat "$log"
+    cat "$window_log"
     exit 1
 fi
