@@ -14,11 +14,23 @@ fs::path programFolder() {
 }
 }  // namespace
 
+// An installed game keeps its pictures, clips and rendered sounds together beside bin/; a build folder finds the
+// sources one level up and the sounds it rendered in itself.
+fs::path installedAssets() {
+    return (programFolder() / ".." / "share" / "quellmoor" / "assets").lexically_normal();
+}
+
 fs::path sourceAssets() {
+    fs::path installed = installedAssets();
+    if (fs::is_directory(installed))
+        return installed;
     return (programFolder() / ".." / "assets").lexically_normal();
 }
 
 fs::path builtAssets() {
+    fs::path installed = installedAssets();
+    if (fs::is_directory(installed))
+        return installed;
     return programFolder() / "assets";
 }
 
