@@ -126,6 +126,8 @@ TEST_F(SaveTest, AReadOnlyOrFullFolderTellsThePlayerAndKeepsTheOldRecord) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.folder);
+        if (std::string(c.folder) == "full" && !fs::is_character_file("/dev/full"))
+            continue;  // no device that is always full here
         TempFolder dir;
         std::ofstream(dir / "quellmoor0") << "firsttime=2\nunlockstages=3\nlang=" << c.lang << "\n";
         const std::string before = slurp(dir / "quellmoor0");
