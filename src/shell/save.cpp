@@ -59,6 +59,31 @@ std::optional<int> stored(const rt::Store& store, const SaveKey& k) {
     return static_cast<int>(*v);
 }
 
+// The player hears of a failed save from the card "savefail", in the chosen language; the record on disk is still
+// the last good one. It is kept in front of whatever the screens add while it shows.
+void showSaveFailed(Game& g) {
+    rt::Clip* notice = g.findClip("savefail");
+    if (!notice)
+        return;
+    notice->gotoAndPlay("show");
+    Game* gp = &g;
+    auto front = [gp] {
+        rt::Clip* card = gp->findClip("savefail");
+        if (!card || card->currentFrame() == 1) {
+            gp->rt.removeFrameHandler("savefailfront");
+            return;
+        }
+        auto* parent = card->parent();
+        if (!parent)
+            return;
+        parent->bringToFront(*card);
+        if (auto* ring = parent->find("gocir"))
+            parent->bringToFront(*ring);
+    };
+    front();
+    g.rt.addFrameHandler("savefailfront", front);
+}
+
 }  // namespace
 
 std::vector<std::string> saveKeys(Game& g) {
@@ -98,6 +123,7 @@ void savex(Game& g) {
         g.rt.trace("Saved Game");
     } else {
         std::cerr << "quellmoor: the game could not be saved; the last saved progress is kept\n";
+        showSaveFailed(g);
     }
 }
 
@@ -106,8 +132,10 @@ void resetdata(Game& g) {
     if (g.save1) {
         g.save1->set("firsttime", 1);
         // Flushed at once, so deleting everything holds even if the game is closed before the next save.
-        if (!g.save1->flush())
+        if (!g.save1->flush()) {
             std::cerr << "quellmoor: deleting the saved progress failed\n";
+            showSaveFailed(g);
+        }
     }
     removehome(g);
     gotoScreen(g, "starting");

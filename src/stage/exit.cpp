@@ -6,6 +6,7 @@
 #include "shell/shell.h"
 #include "stage/player.h"
 #include "stage/stage.h"
+#include "story/presentation/dialogue.h"
 
 namespace qm::game {
 
@@ -117,6 +118,13 @@ void recordClearTime(Game& g) {
     timer.text("timex").setText(minutes);
 }
 
+// A conversation still running when the stage ends (the red portal clears the night from its last line) is
+// closed at once, so its window stops typing and its handlers go with it.
+void closeConversation(Game& g) {
+    if (g.home.storypick >= 1)
+        endevent(g, "talkx");
+}
+
 void sideQuestEnd(Game& g) {
     auto& s = g.stage;
     s.stagepick = 12;
@@ -153,6 +161,7 @@ void clearstage(Game& g) {
     auto& s = g.stage;
     removeallevents(g);
     g.home.winner = 2;
+    closeConversation(g);
     s.xvelocity = 0, s.yvelocity = 0;
     walkrightstop(g);
     walkleftstop(g);
@@ -190,6 +199,7 @@ void clearstage(Game& g) {
 void exitmap(Game& g) {
     auto& s = g.stage;
     removeallevents(g);
+    closeConversation(g);
     if (auto* hint = g.findClip("talk2"))
         hint->gotoAndStop(2);
     if (auto* bg = g.findClip("bg")) {

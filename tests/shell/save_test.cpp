@@ -1,8 +1,14 @@
 // The save record: what survives a restart, when the record is restored, and damaged records.
 
+#include <unistd.h>
+
+#include <fstream>
 #include <limits>
 #include <map>
+#include <sstream>
 
+#include "platform/store.h"
+#include "platform/temp_folder.h"
 #include "support/shell_fixture.h"
 
 namespace qm::test {
@@ -96,6 +102,81 @@ TEST_F(SaveTest, DamagedValuesCountAsMissingKeys) {
         ASSERT_TRUE(toTitle());
         EXPECT_EQ(*game::field(g(), c.key), c.expect) << c.key << "=" << c.value;
         EXPECT_EQ(g().shell.firsttime, 2);
+    }
+}
+
+std::string slurp(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A save folder that takes no new record: the player reads why, in the chosen language, over whatever screen is up,
+// and the record on disk is the one from before, which the next run restores.
+TEST_F(SaveTest, AReadOnlyOrFullFolderTellsThePlayerAndKeepsTheOldRecord) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* folder;
+        int lang;
+        const char* says;
+    } cases[] = {
+        {"read-only", 1, "could not be saved"},
+        {"full", 2, "セーブできませんでした"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        if (std::string(c.folder) == "full" && !fs::is_character_file("/dev/full"))
+            continue;  // no device that is always full here
+        TempFolder dir;
+        std::ofstream(dir / "quellmoor0") << "firsttime=2\nunlockstages=3\nlang=" << c.lang << "\n";
+        const std::string before = slurp(dir / "quellmoor0");
+        platform::FileStore disk(dir.path());
+        realStore = &disk;
+        boot();
+        ASSERT_TRUE(toTitle());
+        rt::Clip* notice = g().findClip("savefail");
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->currentFrame(), 1);
+
+        if (std::string(c.folder) == "full") {
+            // Every byte written to the temporary file fails for want of room.
+            fs::create_symlink("/dev/full", dir / "quellmoor0.tmp");
+        } else {
+            fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+            if (geteuid() == 0)  // permission bits do not stop root: block the temporary file's name as well
+                fs::create_directory(dir / "quellmoor0.tmp");
+        }
+        g().home.unlockstages = 9;
+        traces.clear();
+        testing::internal::CaptureStderr();
+        game::savex(g());
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("could not be saved"), std::string::npos);
+        EXPECT_FALSE(traced("Saved Game"));
+        frames(20);
+        EXPECT_GT(notice->currentFrame(), 1);
+        auto& top = g().root->children();
+        ASSERT_GE(top.size(), 2u);
+        EXPECT_EQ(top[top.size() - 2].get(), notice) << "the card is in front, below only the tap ring";
+        rt::Clip& card = notice->clip("card");
+        EXPECT_EQ(card.currentFrame(), c.lang);
+        EXPECT_NE(card.text("msg").text().find(c.says), std::string::npos) << card.text("msg").text();
+        frames(140);
+        EXPECT_EQ(notice->currentFrame(), 1) << "the card goes away by itself";
+
+        fs::permissions(dir.path(), fs::perms::owner_all);
+        EXPECT_EQ(slurp(dir / "quellmoor0"), before);
+        fs::remove(dir / "quellmoor0.tmp");
+        platform::FileStore next(dir.path());
+        realStore = &next;
+        boot();
+        ASSERT_TRUE(toTitle());
+        EXPECT_EQ(g().home.unlockstages, 3);
+        game::savex(g());
+        EXPECT_TRUE(traced("Saved Game")) << "a folder that takes writes again saves as before";
+        game.reset();
+        rt.reset();
+        realStore = nullptr;
     }
 }
 

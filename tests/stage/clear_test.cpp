@@ -1,6 +1,8 @@
 // The stage clear: best times, progress, the save, and where the teardown goes.
 
 #include "stage/stage.h"
+#include "story/presentation/dialogue.h"
+#include "story/scripts/scenes.h"
 #include "support/stage_fixture.h"
 
 namespace qm::test {
@@ -72,6 +74,30 @@ TEST_F(ClearTest, TheClockCountsPlaySecondsAndStopsGrowingAt99) {
     for (int i = 0; i < 60; ++i)
         game::speedtimeevent(g());
     EXPECT_EQ(s.speedsec, 0);
+}
+
+// The red portal clears Night 1 from inside its conversation, and a stage may be left while one runs: the window
+// closes with the stage, so nothing of it types on or waits for a tap over the next screen.
+TEST_F(ClearTest, AClearOrATeardownClosesAConversationThatStillRuns) {
+    auto talk = [this] {
+        g().home.storypick = 80;
+        g().story.part = 1;
+        game::importsnippet(g());
+        game::startDialogue(g(), "talkx");
+        frames(12);
+        ASSERT_TRUE(rt->hasFrameHandler("checkend")) << "the conversation runs";
+    };
+    talk();
+    clearAt(1, 11, 3, 0);
+    EXPECT_EQ(g().home.storypick, 0);
+    EXPECT_EQ(g().clip("talkx").currentFrame(), 2);
+    EXPECT_FALSE(rt->hasFrameHandler("checkend"));
+
+    talk();
+    game::exitmap(g());
+    EXPECT_EQ(g().home.storypick, 0);
+    for (const char* handler : {"checkend", "cutloop", "autoplay", "skipping", "fadein", "fadeout"})
+        EXPECT_FALSE(rt->hasFrameHandler(handler)) << handler;
 }
 
 }  // namespace

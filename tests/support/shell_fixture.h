@@ -32,6 +32,7 @@ class ShellTest : public ::testing::Test {
 
     FakeSound sound;
     FakeStore store;
+    rt::Store* realStore = nullptr;  // a store on disk in place of the fake, for the tests that need its failures
     FakeHost host;
     FakeAdverts adverts;
     platform::SvgArt art{std::filesystem::absolute("assets")};
@@ -53,7 +54,7 @@ class ShellTest : public ::testing::Test {
         s.art = &art;
         s.text = &text;
         s.sound = &sound;
-        s.store = &store;
+        s.store = realStore ? realStore : &store;
         s.host = &host;
         s.adverts = &adverts;
         rt = std::make_unique<rt::Runtime>(std::move(lib), s, seed);
