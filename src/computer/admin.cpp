@@ -1,5 +1,6 @@
 // The admin files: the logs of the dream's computer and Shiro's case files, opened by the code hunt's secret level
-// and the story's progress. A log replays its memory scene and the title brings the player back to it.
+// and the story's progress. A log replays its memory scene and the title brings the player back to it. The
+// machine's records are written in English, and stay so in either language of the game.
 
 #include "computer/computer.h"
 #include "home/home.h"
@@ -23,12 +24,6 @@ void showEntry(rt::DisplayObject& entry, bool on) {
 
 void pageFlash(Game& g) {
     g.clip("quellx").clip("trans").gotoAndPlay(3);
-}
-
-// The text in the current language from a row of key, English, Japanese...
-std::string inLanguage(Game& g, const std::vector<std::string>& row, std::size_t english) {
-    std::size_t at = english + (g.home.lang == 2 ? 1 : 0);
-    return at < row.size() ? row[at] : std::string();
 }
 
 void pickFrom(Game& g, rt::Point at, const char* stem, int count, const char* view) {
@@ -141,7 +136,7 @@ void wlogupdate(Game& g) {
     std::string title = "://QUELL_LOG_0";
     title += std::to_string(n);
     page.text("titlexx").setText(title);
-    page.text("descxx").setText(inLanguage(g, row, 0));
+    page.text("descxx").setText(row.empty() ? std::string() : row[0]);
 }
 
 void plogupdate(Game& g) {
@@ -151,8 +146,8 @@ void plogupdate(Game& g) {
     auto cell = [&](std::size_t k) { return k < row.size() ? row[k] : std::string(); };
     page.text("titlex").setText(cell(0));
     page.text("numx").setText(cell(1));
-    page.text("namex").setText(inLanguage(g, row, 2));
-    page.text("descx").setText(inLanguage(g, row, 4));
+    page.text("namex").setText(cell(2));
+    page.text("descx").setText(cell(3));
     page.clip("phantasmax").gotoAndStop(n);
 }
 

@@ -1,5 +1,6 @@
 // The recycle bin: Shiro's deleted diary, a few pages per secret level, each with a grid of scribbled
-// formulas. One cell of one page carries the first digit of the lock code behind a division sign.
+// formulas. One cell of one page carries the first digit of the lock code behind a division sign. Shiro wrote
+// in English, and the page shows his words as he wrote them in either language of the game.
 
 #include "computer/computer.h"
 #include "home/home.h"
@@ -25,7 +26,7 @@ rt::Clip& binPage(Game& g) {
     return g.clip("quellx").clip("windowx");
 }
 
-// The diary row of page d of the current level: title, English text, Japanese text.
+// The diary row of page d of the current level: title and text.
 std::vector<std::string> docRow(Game& g, int d) {
     Level l = levelDocs(g.computer.secretx);
     return tableRow(g, "shirodiary", l.first + d - 1);
@@ -86,7 +87,7 @@ void opendoc(Game& g) {
     std::string header = "Preview ";
     header += title;
     header += ".doc";
-    std::string body = row.size() > 2 ? row[g.home.lang == 2 ? 2 : 1] : std::string();
+    std::string body = row.size() > 1 ? row[1] : std::string();
     body += "\n \nQuell Formula =";
     for (int r = 0; r < 3; ++r) {
         body += "\n";

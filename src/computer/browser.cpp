@@ -4,6 +4,8 @@
 //
 // The browser page holds one site frame `framex`, a clip whose frames are the seven pages in order, so its
 // frame is always the page number the game keeps in `framex`.
+//
+// The web is an English one: its sites keep their words whatever language the game is played in.
 
 #include <array>
 #include <map>
@@ -56,21 +58,6 @@ const std::string& entry(const std::vector<std::string>& table, int pos) {
     return pos >= 0 && pos < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(pos)] : none;
 }
 
-// The Japanese of a reply, hashtag or menu word; the words stay as they are in English or without one.
-std::string inLanguage(Game& g, const std::string& word) {
-    if (g.home.lang != 2)
-        return word;
-    const auto& tables = g.rt.library().tables;
-    auto it = tables.find("webwords");
-    if (it == tables.end())
-        return word;
-    std::string lead = word + "\t";
-    for (const std::string& row : it->second)
-        if (row.rfind(lead, 0) == 0)
-            return row.substr(lead.size());
-    return word;
-}
-
 void address(Game& g, rt::Clip& site, int hostKey, const std::string& path) {
     std::string url = host(g, hostKey);
     url += path;
@@ -109,16 +96,16 @@ void settquellmain(Game& g, rt::Clip& site) {
     int level = g.computer.secretx;
     if (level >= 1 && level <= 5) {
         for (int k = 1; k <= kPosts; ++k) {
-            // handle, likes, reposts, replies, picture, English, Japanese
+            // handle, likes, reposts, replies, picture, message
             std::vector<std::string> row = tableRow(g, "tquellposts", 10 * level + k);
-            if (row.size() < 7)
+            if (row.size() < 6)
                 continue;
             b.tname[k] = row[0];
             b.likes[k] = row[1];
             b.rt[k] = row[2];
             b.comments[k] = row[3];
             b.tpic[k] = std::stoi(row[4]);
-            b.tmsg[k] = g.home.lang == 2 ? row[6] : row[5];
+            b.tmsg[k] = row[5];
         }
     }
     for (int k = 1; k <= kPosts; ++k)
@@ -139,7 +126,7 @@ void settquellreplies(Game& g, rt::Clip& site) {
         std::string name = "@";
         name += entry(g.tables.tquellarray, pos);
         slot.text("namex").setText(name);
-        slot.text("msgx").setText(inLanguage(g, entry(g.tables.commentarray, pos)));
+        slot.text("msgx").setText(entry(g.tables.commentarray, pos));
     }
     // The replies are numbered through the whole feed; the one at the clue position wears the digit.
     int before = 0;
@@ -263,7 +250,7 @@ bool sethashtags(Game& g, rt::Clip& site) {
     for (int k = 1; k <= kTags; ++k) {
         rt::Clip& tag = site.clip(numbered("ht", k));
         tag.gotoAndStop(b.hashtagx[k]);
-        tag.text("namex").setText(inLanguage(g, entry(g.tables.hashtagarray, k)));
+        tag.text("namex").setText(entry(g.tables.hashtagarray, k));
     }
     if (b.hashpicked < b.totalhash)
         return false;
@@ -388,11 +375,10 @@ void setmenu(Game& g, rt::Clip& site) {
         pages.gotoAndStop(level);
     pages.clip("selx").gotoAndStop(b.menupage);
     int first = kItems * (b.menupage - 1);
-    std::string dish = inLanguage(g, " Nachos");
     for (int i = 1; i <= kItems; ++i) {
         rt::Clip& item = site.clip(numbered("item", i));
-        std::string name = inLanguage(g, entry(g.tables.menuarray, first + i));
-        name += dish;
+        std::string name = entry(g.tables.menuarray, first + i);
+        name += " Nachos";
         item.text("namex").setText(name);
         item.text("pricex").setText(entry(g.tables.pricearray, first + i));
     }

@@ -132,8 +132,11 @@ std::string fileText(Game& g, int good) {
             text += "*";
             text += std::to_string(c.snum[6]);
             text += ea[1];
+        } else if (good == 1) {
+            text += chunk(static_cast<std::size_t>(j - 1));
         } else {
-            text += chunk(static_cast<std::size_t>(6 * (good - 1) + j - 1));
+            // Good file 1 reads the decoys at positions 0 to 5; the others read six each from position 7 on.
+            text += chunk(static_cast<std::size_t>(6 * (good - 1) + j));
         }
         if (j == 3)
             text += "\n";

@@ -325,24 +325,25 @@ TEST_F(BrowserTest, TheBrowserReopensOnTheLastSiteAndBackLeadsHome) {
     EXPECT_EQ(site().text("chshow").text(), "#0");
 }
 
-TEST_F(BrowserTest, JapaneseShowsTheWordsTranslatedAndTheCluesUnchanged) {
+// The in-world web is English whatever the player's language: posts, replies, tags, dishes and the site signs.
+TEST_F(BrowserTest, JapaneseLeavesTheWebInEnglish) {
     g().home.lang = 2;
     puzzle(1, 13, 2, 30);
     openBrowser();
     press(site().child("webbt1"));
     EXPECT_EQ(site().clip("tquell6").text("namex").text(), "@lemonlamp_lemo");
-    EXPECT_NE(site().clip("tquell6").text("msgx").text().find("一週目"), std::string::npos);
+    EXPECT_EQ(site().clip("tquell6").text("msgx").text().rfind("Week one.", 0), 0u);
     press(site().child("tquellbt3"));
     std::string clue = "@7";
     clue += g().tables.tquellarray[13];
     EXPECT_EQ(site().clip("tquel3").text("namex").text(), clue);
+    EXPECT_EQ(site().clip("tquel1").text("msgx").text(), g().tables.commentarray[25]);
     press(site().child("backbt"));
     press(site().child("backbt"));
     press(site().child("webbt3"));
     press(site().child("menubt"));
     EXPECT_EQ(site().clip("item2").text("pricex").text(), "¥9.99");
-    std::string dish = site().clip("item2").text("namex").text();
-    EXPECT_EQ(dish.substr(dish.size() - std::string("ナチョス").size()), "ナチョス");
+    EXPECT_EQ(site().clip("item2").text("namex").text(), g().tables.menuarray[2] + " Nachos");
 }
 
 }  // namespace

@@ -226,5 +226,45 @@ TEST_F(HomeTest, ASignMadeAnewShowsTheChosenLanguage) {
     EXPECT_EQ(sign->currentFrame(), 2) << "its first frame turns it to Japanese";
 }
 
+// The dream's computer keeps its records in English: a Japanese player reads Shiro's deleted pages, the logs and the
+// case files as they were written.
+TEST_F(HomeTest, TheMachinesRecordsStayEnglishInJapanese) {
+    auto japanese = [](const std::string& t) {
+        for (unsigned char c : t) {
+            if (c >= 0xE3 && c <= 0xE9)  // the lead bytes of kana and kanji
+                return true;
+        }
+        return false;
+    };
+    g().home.lang = 2;
+    g().home.unlockstages = 11;
+    g().computer.secretx = 2;
+    window().gotoAndStop(1);
+    auto open = [&](int app) {
+        if (g().home.pagepick != 1) {
+            game::doclose(g());
+            frames(10);
+        }
+        tap(window().child("appbt" + std::to_string(app)));
+        frames(10);
+        ASSERT_EQ(window().currentFrame(), app);
+    };
+    open(3);
+    tap(page().clip("xdoc1").child("bt"));
+    std::string body = page().clip("docx").text("wordx").text();
+    EXPECT_NE(body.find("Quell Formula ="), std::string::npos);
+    EXPECT_GT(body.size(), 60u);
+    EXPECT_FALSE(japanese(body)) << body;
+    open(7);
+    press(page().child("logx1"));
+    EXPECT_EQ(page().currentFrame(), 9) << "the log view";
+    EXPECT_FALSE(page().text("descxx").text().empty());
+    EXPECT_FALSE(japanese(page().text("descxx").text()));
+    tap(page().child("logbackbt2"));
+    press(page().child("phantasmax1"));
+    EXPECT_EQ(page().currentFrame(), 17) << "the case-file view";
+    EXPECT_FALSE(japanese(page().text("namex").text() + page().text("descx").text()));
+}
+
 }  // namespace
 }  // namespace qm::test
