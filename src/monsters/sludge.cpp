@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "monsters/chaser.h"
 #include "monsters/monsters.h"
 #include "shell/game_root.h"
 #include "stage/player.h"
@@ -101,7 +102,7 @@ void charge(Game& g, rt::Clip& c) {
     auto& m = g.monsters;
     if (touches(g, c))
         strike(g, c);
-    if (sees(g, c) != 0)
+    if (chaser::inSight(g, c, kSight))  // also a player right on top of it
         m.monstertimer[kSlot] = kMemory;
     if (outOfSight(g, c))
         --m.monstertimer[kSlot];

@@ -68,6 +68,23 @@ TEST_F(SludgeTest, ItNeverStandsAndOnlyTheBathroomWallsTurnIt) {
     expectNoFaults();
 }
 
+// A player it has run right onto is as much in its sight as one just ahead: the charge's memory is kept full.
+TEST_F(SludgeTest, APlayerLevelWithTheChargingSludgeKeepsItsMemoryFull) {
+    standIn(7, 6000, -5000);
+    openItsStall();
+    frames(60);
+    ASSERT_TRUE(bg("sludge").visible());
+    g().monsters.monsteraggro[2] = 2;
+    g().monsters.monstertimer[2] = 50;
+    g().chase.monsterdir[2] = 0;
+    g().chase.monsterspeed[2] = 0;
+    g().stage.canthittimer = 99;  // the touch is refused; only the memory counts
+    figure().setPosition(bg("sludge").x(), bg("sludge").y());
+    frames(1);
+    EXPECT_EQ(g().monsters.monstertimer[2], 100);
+    expectNoFaults();
+}
+
 TEST_F(SludgeTest, LaterInTheSideQuestTheStallIsEmpty) {
     g().stage.ramunade = 2;
     openItsStall();
