@@ -8,6 +8,7 @@
 #include "platform/loader_scene.h"
 #include "story/presentation/dialogue.h"
 #include "story/presentation/staging.h"
+#include "story/presentation/typewriter.h"
 #include "story/presentation/window.h"
 #include "story/scripts/scenes.h"
 #include "support/runtime_fixture.h"
@@ -306,6 +307,29 @@ TEST_F(DialogueTest, TheFirstLineWaitsOutTheDelayThenATapCompletesItAndTheNextAd
     EXPECT_EQ(s().cchat, "Second.");
     tap();
     EXPECT_EQ(s().cchat, "Third.");
+}
+
+// One typewriter serves the window and the hint box: a hint still typing when the window's next line starts is
+// first completed in its own field, and the line types in the window's box.
+TEST_F(DialogueTest, ANewLineCompletesTheHintsTextInItsOwnFieldFirst) {
+    play(sceneText({said("First."), said("Second line.")}));
+    ASSERT_GE(untilShown(), 0);
+    auto hint = rt->makeText();
+    hint->name = "hint";
+    hint->setSize(400, 60);
+    g().root->addChild(hint);
+    game::p::start(g());
+    game::p::setTextField(g(), *hint);
+    game::p::setCharInterval(g(), 48);
+    game::p::addTextPiece(g(), "Walk with the arrows.");
+    game::p::playPiece(g(), 0);
+    frames(2);
+    ASSERT_LT(hint->text().size(), 21u);
+    tap();
+    EXPECT_EQ(hint->text(), "Walk with the arrows.");
+    EXPECT_EQ(s().cchat, "Second line.");
+    ASSERT_GE(until([this] { return g().typewriter.currentInterval == 0; }), 0);
+    EXPECT_EQ(tb().text(), "Second line.\n");
 }
 
 // A question loop: option 2 plays lines 6-8, whose next line 9 is redirected back to the question; option 4's
