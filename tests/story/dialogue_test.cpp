@@ -7,6 +7,8 @@
 
 #include "platform/loader_scene.h"
 #include "story/presentation/dialogue.h"
+#include "story/presentation/staging.h"
+#include "story/presentation/typewriter.h"
 #include "story/presentation/window.h"
 #include "story/scripts/scenes.h"
 #include "support/runtime_fixture.h"
@@ -307,6 +309,29 @@ TEST_F(DialogueTest, TheFirstLineWaitsOutTheDelayThenATapCompletesItAndTheNextAd
     EXPECT_EQ(s().cchat, "Third.");
 }
 
+// One typewriter serves the window and the hint box: a hint still typing when the window's next line starts is
+// first completed in its own field, and the line types in the window's box.
+TEST_F(DialogueTest, ANewLineCompletesTheHintsTextInItsOwnFieldFirst) {
+    play(sceneText({said("First."), said("Second line.")}));
+    ASSERT_GE(untilShown(), 0);
+    auto hint = rt->makeText();
+    hint->name = "hint";
+    hint->setSize(400, 60);
+    g().root->addChild(hint);
+    game::p::start(g());
+    game::p::setTextField(g(), *hint);
+    game::p::setCharInterval(g(), 48);
+    game::p::addTextPiece(g(), "Walk with the arrows.");
+    game::p::playPiece(g(), 0);
+    frames(2);
+    ASSERT_LT(hint->text().size(), 21u);
+    tap();
+    EXPECT_EQ(hint->text(), "Walk with the arrows.");
+    EXPECT_EQ(s().cchat, "Second line.");
+    ASSERT_GE(until([this] { return g().typewriter.currentInterval == 0; }), 0);
+    EXPECT_EQ(tb().text(), "Second line.\n");
+}
+
 // A question loop: option 2 plays lines 6-8, whose next line 9 is redirected back to the question; option 4's
 // line is the last and its target is never redirected.
 TEST_F(DialogueTest, AQuestionLoopReturnsToItsQuestionAndTheLastOptionEndsTheScene) {
@@ -503,6 +528,64 @@ TEST_F(DialogueTest, TheBacklogKeepsSpeakersNarrationAndTheVoicelessSpeaker) {
     EXPECT_EQ(viewer.text("pagex2").text(), "1/3");
     press("loggo.logleftbt");
     EXPECT_EQ(viewer.text("pagex2").text(), "3/3");
+}
+
+// Skip mode comes back after a choice unless its button was pressed while the panel stood open. A line hold
+// refuses the skip button, and an automatic advance that falls inside it is dropped, not queued: the line waits
+// for the player's next advance.
+TEST_F(DialogueTest, SkipOutlastsAChoiceUnlessDroppedAndAHoldDropsTheAutomaticAdvance) {
+    std::vector<Line> lines;
+    for (int n = 1; n <= 8; ++n)
+        lines.push_back(said("Skip line " + std::to_string(n) + "."));
+    play(sceneText(lines,
+                   "choice 1 2\noption 3 | A | A\noption 4 | B | B\n"
+                   "choice 2 5\noption 6 | C | C\noption 7 | D | D\n"));
+    press("chatx.chatx.skipbt");
+    ASSERT_GE(until([this] { return s().choices > 0; }), 0);
+    EXPECT_EQ(s().startskip, 1);
+    EXPECT_EQ(s().oldskip, 2);
+    pick(1);
+    EXPECT_EQ(s().startskip, 2) << "skip mode returns after the answer";
+    EXPECT_EQ(win().clip("skipx").currentFrame(), 2);
+    ASSERT_GE(until([this] { return s().choices > 0; }), 0);
+    EXPECT_EQ(s().cchat, "Skip line 5.");
+    press("chatx.chatx.skipbt");
+    EXPECT_EQ(s().oldskip, 1);
+    pick(1);
+    EXPECT_EQ(s().cchat, "Skip line 6.");
+    EXPECT_EQ(s().startskip, 1) << "its button pressed on the panel, skip mode stays off";
+
+    // In skip mode the box's size changes end at once; otherwise they play.
+    rt::Clip& box = win().clip("chatx");
+    for (bool skip : {true, false}) {
+        s().startskip = skip ? 2 : 1;
+        box.gotoAndPlay("moveup");
+        frames(1);
+        EXPECT_EQ(box.currentFrame(), skip ? 45 : 35);
+        box.gotoAndPlay("movedown");
+        frames(1);
+        EXPECT_EQ(box.currentFrame(), skip ? 57 : 47);
+    }
+    s().startskip = 1;
+
+    next();
+    EXPECT_EQ(s().cchat, "Skip line 7.");
+    game::sceneanix(g());
+    g().story.timerx = 90;  // a hold that outlasts auto mode's advance
+    press("chatx.chatx.skipbt");
+    EXPECT_EQ(s().startskip, 1) << "no skip mode during a hold";
+    press("chatx.chatx.autobt");
+    ASSERT_GE(untilShown(), 0);
+    frames(40);
+    EXPECT_EQ(s().cchat, "Skip line 7.") << "the automatic advance fell inside the hold";
+    EXPECT_EQ(s().automode, 2);
+    EXPECT_FALSE(rt->hasFrameHandler("autoplay"));
+    ASSERT_GE(until([this] { return g().story.timerx == 0; }), 0);
+    EXPECT_TRUE(win().at("chatx.chatx.skipbt").visible()) << "the skip button returns with the hold's end";
+    frames(40);
+    EXPECT_EQ(s().cchat, "Skip line 7.") << "nothing was scheduled again";
+    game::pushstory(g(), "talkx");  // the stage's action key advances in every mode
+    EXPECT_EQ(s().cchat, "Skip line 8.");
 }
 
 // Forced auto locks the controls; closing the backlog then leaves auto mode on.

@@ -229,9 +229,10 @@ void typeText(Window& w) {
     Game& g = w.g;
     auto& s = w.s;
     rt::TextField& tb = w.tb();
+    // A text another field was typing is first completed there, then the typewriter comes back to this box.
+    p::start(g);
     if (g.typewriter.textField.lock().get() != &tb)
         p::setTextField(g, tb);
-    p::start(g);
     if (s.startskip == 2) {
         tb.setText(s.cchat);
         s.skiptimer = 5;
