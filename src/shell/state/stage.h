@@ -83,7 +83,7 @@ struct StageState {
     Family<std::string, 9> npcchoice;  // the figure of each NPC slot, "" none
     Family<int, 9> monster;            // monster slot flags: 1 the slot is used
     int maxmonster = 0;
-    Family<double, 9> npcscale, monsterscale;  // the figures' horizontal scales, remembered
+    Family<double, 9> npcscale, monsterscale{1};  // the figures' horizontal scales, remembered
     int maxhp = 3;
     int timer = 0;                              // the NULL stage's general countdown
     int touchgo = 1;                            // the touch walk: 1 idle
@@ -97,7 +97,7 @@ struct StageState {
     int extratimer = 0, rnd = 1, monportals = 0;
     int setstart = 1;
     double mousexpos = 0, mouseypos = 0;
-    int escapetries = 0;
+    int escapetries = 1;         // presses left to break the current grab
     int oldnote = 0;             // the note spot last read
     Family<int, 5> findcomrade;  // Night 1 side quest: 1 comrade k not yet found
     int totalcomrades = 0;
