@@ -231,6 +231,7 @@ void gopc(Game& g) {
         if (step == 3) {
             g.story.chatmsg = 2;
             g.story.maxchat = 2;
+            g.story.chat = 1;
             starttext(g);
         }
         return;
