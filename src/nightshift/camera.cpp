@@ -290,6 +290,7 @@ void gocam(Game& g) {
             light(g, name, 3);
     } else {
         g.story.chatmsg = 5;
+        g.story.maxchat = 1;
         g.story.chat = 1;
         starttext(g);
         light(g, "c1", 1);

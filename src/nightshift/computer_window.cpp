@@ -231,6 +231,7 @@ void gopc(Game& g) {
         if (step == 3) {
             g.story.chatmsg = 2;
             g.story.maxchat = 2;
+            g.story.chat = 1;
             starttext(g);
         }
         return;
@@ -253,6 +254,10 @@ void closepc(Game& g) {
         g.clip("bg").clipAt("glowx.pc").gotoAndStop(5);
         g.clip("jumpscarego").gotoAndPlay("jumpscare4");
     } else {
+        // Every opening hid the whole HUD behind the task list; back in the room it is his again, unless a
+        // scene (the first night's last lesson) is holding the screen.
+        if (g.home.storypick == 0)
+            ui.setVisible(true);
         if (g.home.storypick != 8) {
             for (const char* name : {"arrowkeys", "jumpbt"})
                 ui.child(name).setVisible(true);

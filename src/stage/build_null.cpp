@@ -87,9 +87,11 @@ void buildNull(Game& g) {
         body.gotoAndPlay("stillfly");
     }
 
-    // 4. The back layer, and no drop button
+    // 4. The back layer, and no drop or lantern button: the talisman's throw takes the lantern's place
+    // once one is in hand
     g.clip("bgback").setVisible(true);
     g.root->at("ui.dropbt").setVisible(false);
+    g.root->at("ui.flashlightbt").setVisible(false);
 
     // 5. The opening
     if (s.retry == 1 || s.retry == 3) {

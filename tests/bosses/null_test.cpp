@@ -73,6 +73,30 @@ class NullArena : public ::testing::Test {
     }
 };
 
+// The lantern has no use here: its button shows only once a talisman is in hand, as the talisman's own.
+TEST_F(NullArena, TheThrowButtonShowsOnlyWithATalismanInHand) {
+    for (int stage : {10, 20}) {
+        SCOPED_TRACE(stage);
+        if (stage != 10) {
+            d.reset();
+            d = openDriver();
+            enter(stage);
+        }
+        rt::DisplayObject& button = g().root->at("ui.flashlightbt");
+        EXPECT_EQ(b().lighttali, 0);
+        EXPECT_FALSE(button.visible());
+        b().talitimer = 1;
+        frames(2);
+        ASSERT_EQ(b().lighttali, 2) << "it falls";
+        stand(bg().child("lighttali").x());
+        for (int i = 0; i < 40 && b().lighttali != 3; ++i)
+            frames(1);
+        ASSERT_EQ(b().lighttali, 3) << "he has it";
+        EXPECT_TRUE(button.visible());
+        EXPECT_EQ(g().root->clipAt("ui.flashlightbt").currentFrame(), 3);
+    }
+}
+
 TEST_F(NullArena, ThePhaseTableArmsOnePhaseForWhatEachHitLeavesAndTauntsAtNineAndFour) {
     struct Row {
         int bosshp;

@@ -76,6 +76,31 @@ TEST_F(ComputerTest, OpeningWalksTwelveFramesAndTheKeyClosesOnlyWhenOpen) {
     noFaults();
 }
 
+// The window hides the stage HUD while it shows; whichever way it is left, the hearts and the controls are
+// back in the room.
+TEST_F(ComputerTest, LeavingTheComputerGivesTheHudBack) {
+    const struct {
+        const char* way;
+        void (*leave)(game::Game&);
+    } cases[] = {
+        {"closed", [](game::Game& g) { game::closepc(g); }},
+        {"a won task's banner", [](game::Game& g) { game::taskcomplete(g); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        night(3);
+        openWindow();
+        ASSERT_FALSE(g().root->at("ui").visible());
+        c.leave(g());
+        frames(50);
+        ASSERT_EQ(g().stage.openpc, 1);
+        EXPECT_TRUE(g().root->at("ui").visible());
+        for (const char* part : {"arrowkeys", "jumpbt", "runbt", "livesx"})
+            EXPECT_TRUE(g().root->at(std::string("ui.") + part).visible()) << part;
+        noFaults();
+    }
+}
+
 TEST_F(ComputerTest, WithThePowerOffTheComputerOnlyRefuses) {
     night(3);
     g().night.poweron = 1;
