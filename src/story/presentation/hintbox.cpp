@@ -60,12 +60,21 @@ std::optional<Line> lookUp(Game& g, const std::string& kind, int message, int li
     return std::nullopt;
 }
 
-void showArrow(Game& g, double x, double y) {
+// The arrow's point is at (x, y); it hangs above that point, or stands below it when turned by 180 degrees.
+void showArrow(Game& g, double x, double y, double rotation = 0) {
     rt::Clip& arrow = g.clip("goarrow");
     arrow.setVisible(true);
     arrow.setPosition(x, y);
+    arrow.setRotation(rotation);
     arrow.gotoAndPlay(3);
 }
+
+// Where the Night 1 lessons point, in this game's computer and camera windows: the begin button of the task
+// list, the windows' close buttons (from below, clear of the hint box) and the camera's noise button.
+constexpr double kBeginX = 596, kBeginY = 300;
+constexpr double kPcCloseX = 744, kPcCloseY = 66;
+constexpr double kCamCloseX = 884, kCamCloseY = 86;
+constexpr double kNoiseX = 736, kNoiseY = 444;
 void hideArrow(Game& g) {
     rt::Clip& arrow = g.clip("goarrow");
     arrow.gotoAndStop(2);
@@ -186,7 +195,7 @@ void tutorialLine(Game& g, int message, int line) {
         case 21:
             b.setY(0);
             startquicktask(g);
-            showArrow(g, 670, 310);
+            showArrow(g, kBeginX, kBeginY);
             if (!g.rt.hasFrameHandler("eFrame"))
                 g.rt.addFrameHandler("eFrame", [gp] { eFrame(*gp); });
             break;
@@ -202,7 +211,7 @@ void tutorialLine(Game& g, int message, int line) {
             bg.at("hide10.hitbox").setY(-280);
             if (rt::Clip* screen = g.findClip("pc"))
                 screen->child("closebt").setVisible(true);
-            showArrow(g, 890, 300);
+            showArrow(g, kPcCloseX, kPcCloseY, 180);
             break;
         case 41: {
             for (const char* name : {"jumpbt", "arrowkeys", "runbt"})
@@ -232,7 +241,7 @@ void tutorialLine(Game& g, int message, int line) {
             break;
         }
         case 51: {
-            showArrow(g, 790, 325);
+            showArrow(g, kNoiseX, kNoiseY);
             rt::Clip& roomArrow = bg.clip("goarrow1");
             roomArrow.gotoAndStop(2);
             roomArrow.setVisible(false);
@@ -251,7 +260,7 @@ void tutorialLine(Game& g, int message, int line) {
         case 62: {
             if (rt::Clip* screen = g.findClip("cam"))
                 screen->child("closebt").setVisible(true);
-            showArrow(g, 890, 300);
+            showArrow(g, kCamCloseX, kCamCloseY, 180);
             bg.child("qportal1").setY(400);
             rt::Clip& vizo = bg.clip("npc1");
             vizo.gotoAndPlay("still");
