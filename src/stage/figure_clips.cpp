@@ -37,8 +37,10 @@ constexpr ShiroLoop kShiroLoops[] = {
     {74, "run", "hurtrun"}, {150, "walkloop", "hurtwalkloop"}, {167, "run", "hurtrun"}};
 constexpr int kShiroFaces[] = {346, 392, 438};  // where his think, nervous and surprise entries end
 
-// Vuve's hands take their later look from this stage on (the ribbon from the Vizo fight).
+// Vuve's hands take their later look from these stages on: in cutscenes from stage 8 (the ribbon from the
+// Vizo fight), in play from stage 6, and on Night 1 replayed after the Death scene.
 constexpr int kLaterHandsFrom = 8;
+constexpr int kLaterHandsInPlayFrom = 6;
 
 bool onCutscene(const Game& g) {
     return g.shell.mapx == state::Screen::cutscene;
@@ -107,7 +109,13 @@ void bindShiro(Game& g) {
 void bindVuveHands(Game& g) {
     Game* gp = &g;
     g.rt.bindScript("handpurple_126", 1, [gp](rt::Clip& hand) {
-        if (!onCutscene(*gp) || gp->stage.stagepick < kLaterHandsFrom)
+        const auto& s = gp->stage;
+        bool later = false;
+        if (onCutscene(*gp))
+            later = s.stagepick >= kLaterHandsFrom;
+        else if (gp->shell.mapx == state::Screen::stage)
+            later = s.stagepick >= kLaterHandsInPlayFrom || (s.stagepick == 1 && s.o[2] == 2);
+        if (!later)
             return;
         hand.gotoAndStop(2);
         if (rt::Clip* back = sibling(hand, "backhand"))
@@ -118,6 +126,8 @@ void bindVuveHands(Game& g) {
 void bindProps(Game& g) {
     Game* gp = &g;
     g.rt.bindScript("monstersogo_622", 80, [gp](rt::Clip&) { playsfx(*gp, state::Sfx::surgecome); });
+    // The intro's ending: Vuve's head hits the floor.
+    g.rt.bindScript("alanheadfall_810", 8, [gp](rt::Clip&) { playsfx(*gp, state::Sfx::headdropxx); });
     g.rt.bindScript("darkner2_782", 3, [](rt::Clip& dark) {
         for (const char* eye : {"angeleye", "angeleye2"})
             dark.clip(eye).gotoAndStop("quit");
