@@ -62,6 +62,17 @@ void stageFace(Game& g, rt::Clip& head, bool hurt) {
 
 }  // namespace
 
+void dressPlayerFigure(Game& g) {
+    rt::Clip& rig = playerRig(g);
+    rt::Clip& head = rig.clip("head");
+    if (head.currentFrame() == 1 || head.currentFrame() == 2)
+        stageFace(g, head, head.currentFrame() == 2);
+    rt::Clip& hand = rig.clip("hand");
+    hand.gotoAndStop(1);
+    rig.clip("backhand").gotoAndStop(1);
+    chooseHands(g, hand);
+}
+
 void bindPlayerRig(Game& g) {
     Game* gp = &g;
     g.rt.bindScript("headpurple_127", 1, [gp](rt::Clip& head) { stageFace(*gp, head, false); });

@@ -92,6 +92,7 @@ void enterGameScreen(Game& g) {
     perStageDefaults(g);
     resetmonsters(g);
     joinmapfirst(g);
+    dressPlayerFigure(g);
     changemapfirst(g);
 
     // 7-12. What holds after the build

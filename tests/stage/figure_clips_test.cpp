@@ -6,6 +6,7 @@
 #include <string>
 
 #include "story/presentation/cutscene.h"
+#include "support/drive_script.h"
 #include "support/stage_fixture.h"
 
 namespace qm::test {
@@ -175,6 +176,15 @@ TEST_F(StageFigures, InPlayVuvesHandsTakeTheirLaterLookFromStageSixAndOnNightOne
         EXPECT_EQ(vuve.clip("backhand").currentFrame(), c.later ? 3 : 1) << c.stagepick << " " << c.o2;
         vuve.removeFromParent();
     }
+}
+
+// The figure the stage screen keeps from one entry to the next is dressed again for each stage.
+TEST(StageEntryFigure, TheHandsFollowTheStageEnteredFromTheTitle) {
+    auto d = openDriver();
+    ASSERT_TRUE(d);
+    const std::string look = "print bg.char.char.hand.frame bg.char.char.backhand.frame\n";
+    EXPECT_EQ(runScript(*d, "until mapx 3\nstage 7\nframes 2\n" + look),
+              "bg.char.char.hand.frame=2\nbg.char.char.backhand.frame=3\n");
 }
 
 // In play the head's normal and hurt faces are the stage's own: tired, patched up, then hollow.
