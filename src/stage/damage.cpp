@@ -39,6 +39,7 @@ void gethurtflash(Game& g) {
     }
     if (s.canthittimer < 1) {
         tintColor(rig, 0x000000, 0);
+        rig.setAlpha(1);
         s.alanface = 1;
         changeface(g);
         s.canthittimer = 0;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "shell/shell.h"
+#include "stage/player.h"
 #include "stage/stage.h"
 #include "story/presentation/cutscene.h"
 #include "story/presentation/staging.h"
@@ -36,9 +37,6 @@ struct ShiroLoop {
 constexpr ShiroLoop kShiroLoops[] = {
     {74, "run", "hurtrun"}, {150, "walkloop", "hurtwalkloop"}, {167, "run", "hurtrun"}};
 constexpr int kShiroFaces[] = {346, 392, 438};  // where his think, nervous and surprise entries end
-
-// Vuve's hands take their later look from this stage on (the ribbon from the Vizo fight).
-constexpr int kLaterHandsFrom = 8;
 
 bool onCutscene(const Game& g) {
     return g.shell.mapx == state::Screen::cutscene;
@@ -106,18 +104,14 @@ void bindShiro(Game& g) {
 
 void bindVuveHands(Game& g) {
     Game* gp = &g;
-    g.rt.bindScript("handpurple_126", 1, [gp](rt::Clip& hand) {
-        if (!onCutscene(*gp) || gp->stage.stagepick < kLaterHandsFrom)
-            return;
-        hand.gotoAndStop(2);
-        if (rt::Clip* back = sibling(hand, "backhand"))
-            back->gotoAndStop(3);
-    });
+    g.rt.bindScript("handpurple_126", 1, [gp](rt::Clip& hand) { chooseHands(*gp, hand); });
 }
 
 void bindProps(Game& g) {
     Game* gp = &g;
     g.rt.bindScript("monstersogo_622", 80, [gp](rt::Clip&) { playsfx(*gp, state::Sfx::surgecome); });
+    // The intro's ending: Vuve's head hits the floor.
+    g.rt.bindScript("alanheadfall_810", 8, [gp](rt::Clip&) { playsfx(*gp, state::Sfx::headdropxx); });
     g.rt.bindScript("darkner2_782", 3, [](rt::Clip& dark) {
         for (const char* eye : {"angeleye", "angeleye2"})
             dark.clip(eye).gotoAndStop("quit");
@@ -140,6 +134,23 @@ void bindProps(Game& g) {
 }
 
 }  // namespace
+
+// Vuve's hands take their later look from these stages on: in cutscenes from stage 8 (the ribbon from the
+// Vizo fight), in play from stage 6, and on Night 1 replayed after the Death scene.
+void chooseHands(Game& g, rt::Clip& hand) {
+    constexpr int kLaterHandsFrom = 8, kLaterHandsInPlayFrom = 6;
+    const auto& s = g.stage;
+    bool later = false;
+    if (onCutscene(g))
+        later = s.stagepick >= kLaterHandsFrom;
+    else if (g.shell.mapx == state::Screen::stage)
+        later = s.stagepick >= kLaterHandsInPlayFrom || (s.stagepick == 1 && s.o[2] == 2);
+    if (!later)
+        return;
+    hand.gotoAndStop(2);
+    if (rt::Clip* back = sibling(hand, "backhand"))
+        back->gotoAndStop(3);
+}
 
 void registerFigureClips(Game& g) {
     bindRava(g);

@@ -15,6 +15,7 @@ namespace {
 constexpr double kSlide = 2;  // px a frame onto the spot
 constexpr int kInside = 25;   // the in-spot view's frame that hands over to the inside page
 constexpr int kButtonExitGrace = 25;
+constexpr int kEnterFrame = 2;  // a spot's "enter" starts here
 
 rt::Clip& spot(Game& g, int i) {
     return g.clip("bg").clip("hide" + std::to_string(i));
@@ -153,6 +154,15 @@ void bindHiding(Game& g) {
         const char* symbol;
         int hidden, done;
     };
+    // The locker, the desk and the bin sound as the entry starts; the niches and pillars are silent.
+    struct SpotSound {
+        const char* symbol;
+        state::Sfx sound;
+    };
+    for (const SpotSound& s :
+         {SpotSound{"lockerhide_385", state::Sfx::hidelocker}, SpotSound{"hidedesk_390", state::Sfx::hidedesk},
+          SpotSound{"garbagebin_388", state::Sfx::hidecan}})
+        g.rt.bindScript(s.symbol, kEnterFrame, [gp, sound = s.sound](rt::Clip&) { playsfx(*gp, sound); });
     for (const SpotFrames& f : {SpotFrames{"lockerhide_385", 9, 55}, SpotFrames{"hidedesk_390", 14, 62},
                                 SpotFrames{"garbagebin_388", 14, 66}, SpotFrames{"bkroomhide_921", 9, 51},
                                 SpotFrames{"hidingalan_914", 9, 51}, SpotFrames{"hidingtutoral_813", 9, 61}}) {

@@ -323,6 +323,7 @@ void walkright(Game& g) {
         s.setspeed = s.walkspeed;
         if (s.onground)
             g.root->clipAt("pc.pc.char").gotoAndPlay("run");
+        uiClip(g, "arrowkeys").gotoAndStop(2);
     }
 }
 
@@ -341,6 +342,7 @@ void walkleft(Game& g) {
         s.setspeed = s.walkspeed;
         if (s.onground)
             g.root->clipAt("pc.pc.char").gotoAndPlay("run");
+        uiClip(g, "arrowkeys").gotoAndStop(3);
     }
 }
 
@@ -357,8 +359,10 @@ void walkstop(Game& g, int way) {
         s.walking = 1;
         uiClip(g, "arrowkeys").gotoAndStop(1);
     } else if (atComputerGame(g)) {
-        g.root->clipAt("pc.pc.char").gotoAndPlay("still");
+        if (s.onground && s.walktimer <= 0)
+            g.root->clipAt("pc.pc.char").gotoAndPlay("still");
         s.walking = 1;
+        uiClip(g, "arrowkeys").gotoAndStop(1);
     }
 }
 }  // namespace

@@ -18,6 +18,10 @@ void bindPlayerRig(Game& g);
 // The figure and its rig on the current stage.
 rt::DisplayObject& playerFigure(Game& g);
 rt::Clip& playerRig(Game& g);
+// The figure's costume and faces for the stage being entered: a figure kept from the screen before has not
+// shown its first frames on the stage screen.
+void dressPlayerFigure(Game& g);
+void chooseHands(Game& g, rt::Clip& hand);  // the hand part's first frame: the later costume by stage
 // Plays a state of the rig ("still", "walk", "run", "jump", "jump2", "fall", ...) in the hurt form below 2 hit
 // points (where the state has one) and the lantern form while the lantern is on.
 void playPlayerState(Game& g, const std::string& state);

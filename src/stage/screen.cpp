@@ -42,6 +42,27 @@ void perStageDefaults(Game& g) {
     g.monsters.sedotimer = 0;
     s.walktimer = 0;  // a stage left during a door walk must not carry its countdown into the next
     s.maxstamina = 200;
+    // The night's computer, its errand and the tutorial photo start each stage afresh, as do the comrades,
+    // the crasher's look and the fights' phases that a quit may have left running.
+    g.tut.tuttimer = 0;
+    g.night.taskdownload = 0, g.night.maxdownloadtimer = 0, g.night.newtasktimer = 0;
+    g.pc.taskready = 1, g.pc.outtaskpick = 1, g.pc.checkpointpower = 1, g.pc.pcface = 0.5;
+    s.totalcomrades = 0;
+    g.haz.crasherani = 1;
+    g.bosses.phaseon2 = 1, g.bosses.phaseon3 = 1;
+    g.nullfight.nullmovex = 0, g.nullfight.nullmovetimer = 0, g.nullfight.nullonce = 1;
+}
+
+// What must hold whatever the kind's build did.
+void afterBuild(Game& g) {
+    g.monsters.plusescape = 0;
+    g.stage.escapetries = 0;
+    g.pc.addtimex = 0;  // each download of a night lengthens the next; a new stage starts short again
+    g.monsters.bathmontimer = 0;
+    g.haz.crashertimes = 5;
+    g.chase.moontimes = 3;
+    g.monsters.sedoactive = 1, g.monsters.sedodistance = 0, g.monsters.sedoanimation = 1;
+    g.monsters.getstagey = 0;
 }
 
 }  // namespace
@@ -71,12 +92,11 @@ void enterGameScreen(Game& g) {
     perStageDefaults(g);
     resetmonsters(g);
     joinmapfirst(g);
+    dressPlayerFigure(g);
     changemapfirst(g);
 
     // 7-12. What holds after the build
-    g.monsters.plusescape = 0;
-    s.escapetries = 0;
-    g.monsters.getstagey = 0;
+    afterBuild(g);
     setupAdverts(g);
     s.setstart = 1;
     s.touchgo = 1;

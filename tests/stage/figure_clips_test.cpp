@@ -1,11 +1,12 @@
 // The figures' scripted frames: Rava's throw cues belong to the cutscene screen, Vizo goes back to the desk only
 // on the night stages before the Death ending, Lemo brings the cake in on two lines of the first memory, Shiro
-// picks his hurt loops by the hit points, and Vuve's hands change on the cutscene screen from the Vizo fight on.
+// picks his hurt loops by the hit points, and Vuve's hands and faces take their later looks by stage and screen.
 
 #include <functional>
 #include <string>
 
 #include "story/presentation/cutscene.h"
+#include "support/drive_script.h"
 #include "support/stage_fixture.h"
 
 namespace qm::test {
@@ -162,11 +163,47 @@ TEST_F(CutsceneFigures, VuvesHandsTakeTheirLaterLookOnTheCutsceneScreenFromStage
     }
 }
 
-TEST_F(StageFigures, OnAStageVuvesHandsKeepTheirLook) {
-    g().stage.stagepick = 15;
-    rt::Clip& vuve = add("purple_111", "npc3");
-    EXPECT_EQ(vuve.clip("hand").currentFrame(), 1);
-    EXPECT_EQ(vuve.clip("backhand").currentFrame(), 1);
+TEST_F(StageFigures, InPlayVuvesHandsTakeTheirLaterLookFromStageSixAndOnNightOneAfterTheDeathScene) {
+    struct Case {
+        int stagepick, o2;
+        bool later;
+    };
+    for (Case c : {Case{5, 1, false}, Case{6, 1, true}, Case{15, 1, true}, Case{1, 1, false}, Case{1, 2, true}}) {
+        g().stage.stagepick = c.stagepick;
+        g().stage.o[2] = c.o2;
+        rt::Clip& vuve = add("purple_111", "npc3");
+        EXPECT_EQ(vuve.clip("hand").currentFrame(), c.later ? 2 : 1) << c.stagepick << " " << c.o2;
+        EXPECT_EQ(vuve.clip("backhand").currentFrame(), c.later ? 3 : 1) << c.stagepick << " " << c.o2;
+        vuve.removeFromParent();
+    }
+}
+
+// The figure the stage screen keeps from one entry to the next is dressed again for each stage.
+TEST(StageEntryFigure, TheHandsFollowTheStageEnteredFromTheTitle) {
+    auto d = openDriver();
+    ASSERT_TRUE(d);
+    const std::string look = "print bg.char.char.hand.frame bg.char.char.backhand.frame\n";
+    EXPECT_EQ(runScript(*d, "until mapx 3\nstage 7\nframes 2\n" + look),
+              "bg.char.char.hand.frame=2\nbg.char.char.backhand.frame=3\n");
+}
+
+// In play the head's normal and hurt faces are the stage's own: tired, patched up, then hollow.
+TEST_F(StageFigures, InPlayTheHeadShowsTheFacesOfTheStage) {
+    struct Case {
+        int stagepick, o2, normal, hurt;
+    };
+    for (Case c : {Case{3, 1, 1, 2}, Case{7, 1, 31, 33}, Case{9, 1, 31, 33}, Case{10, 1, 36, 39}, Case{12, 1, 28, 28},
+                   Case{21, 1, 28, 28}, Case{1, 2, 28, 28}}) {
+        g().stage.stagepick = c.stagepick;
+        g().stage.o[2] = c.o2;
+        rt::Clip& vuve = add("purple_111", "npc3");
+        rt::Clip& head = vuve.clip("head");
+        head.gotoAndStop(1);
+        EXPECT_EQ(head.currentFrame(), c.normal) << c.stagepick;
+        head.gotoAndStop(2);
+        EXPECT_EQ(head.currentFrame(), c.hurt) << c.stagepick;
+        vuve.removeFromParent();
+    }
 }
 
 }  // namespace

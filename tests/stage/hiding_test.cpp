@@ -31,6 +31,7 @@ TEST_F(HidingTest, ThePlayerSlidesOntoTheSpotHidesAndLeavesByTheKey) {
     EXPECT_EQ(s.hiding, state::Hiding::hidden);
     EXPECT_EQ(g().shell.stopall, 2);
     EXPECT_EQ(locker->currentLabel(), "enter");
+    EXPECT_EQ(g().shell.sfx, state::Sfx::hidelocker) << "the locker's door sounds as it opens";
     for (int i = 0; i < 40 && rt->hasFrameHandler("gohiding"); ++i)
         frames(1);
     EXPECT_DOUBLE_EQ(figure->x(), 530) << "the walk-in snaps onto the spot";

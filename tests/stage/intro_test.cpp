@@ -33,6 +33,20 @@ TEST(IntroStage, TheWalkToTheSchoolEndsInTheScare) {
         EXPECT_FALSE(d->runtime().hasFrameHandler(stageHandler)) << stageHandler << " outlived the stage";
 }
 
+// What a stage left half-way leaves behind must not reach the next one: the download lengthening of a night,
+// the scripted walk's step, the crasher's runs, the computer's errand state.
+TEST(IntroStage, EveryEntryStartsTheNightsCountersAndTheScriptedWalkAfresh) {
+    auto d = openDriver();
+    ASSERT_TRUE(d);
+    runScript(*d,
+              "until mapx 3\nset addtimex 70\nset sedoactive 4\nset crashertimes 1\nset taskready 3\n"
+              "set checkpointpower 3\nset bathmontimer 40\n");
+    EXPECT_EQ(runScript(*d,
+                        "stage 0\nframes 1\nprint addtimex sedoactive crashertimes taskready checkpointpower "
+                        "bathmontimer\n"),
+              "addtimex=0\nsedoactive=1\ncrashertimes=5\ntaskready=1\ncheckpointpower=1\nbathmontimer=0\n");
+}
+
 TEST(IntroStage, OneFingerOnThePressLayerWalksToTheScare) {
     drive::DriverOptions o;
     o.touch = true;
