@@ -3,7 +3,9 @@
 // the computer and the photo, and the night that follows until it is cleared. The player reads the state only
 // to decide what to do next.
 
+#include <cstdlib>
 #include <functional>
+#include <string>
 
 #include "nightshift/nightshift.h"
 #include "support/school_walk.h"
@@ -20,6 +22,7 @@ class Night1 : public SchoolWalk {
     // Frames until `test` holds; a conversation line that shows meanwhile is read on by the action key.
     bool until(const std::function<bool()>& test, int limit, const std::string& what) {
         for (int i = 0; i < limit; ++i) {
+            shootNewHint();
             if (test())
                 return true;
             if (choiceRests())
@@ -78,6 +81,21 @@ class Night1 : public SchoolWalk {
         return until([&] { return n.cdtimer == 0 && n.outtask == 1; }, 600, "the reading");
     }
     int hint() { return g().story.chatmsg; }
+    // With QM_WALK_SHOTS set to a folder, each hint line of the lesson is written there as a picture, a few
+    // frames after it opens (the arrows and windows in place).
+    int shownHint = 0, hintSeen = 0, hintAge = 0;
+    void shootNewHint() {
+        const char* dir = std::getenv("QM_WALK_SHOTS");
+        if (!dir)
+            return;
+        const int now = g().story.chatmsg * 10 + g().story.chat;
+        if (now != hintSeen)
+            hintSeen = now, hintAge = 0;
+        if (++hintAge == 8 && now != shownHint && now > 0) {
+            shownHint = now;
+            run("shot " + std::string(dir) + "/night1-hint" + std::to_string(now) + ".png\n");
+        }
+    }
     // Walks to the stage object `name` and takes it with the action key.
     bool use(const std::string& name, Code code) {
         if (!walkTo(bg(name).x()))
