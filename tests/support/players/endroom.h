@@ -389,6 +389,9 @@ class EndroomWalk : public Driven {
         return settle();
     }
 
+    // A note read on an earlier walk is gone from its place.
+    bool readIfThere(int slot) { return !bg("note" + std::to_string(slot)).visible() || read(slot); }
+
     // The last room: he runs for the way out and does not stop; the tenant comes out of nowhere behind him.
     bool lastSprint() {
         auto& s = g().stage;
@@ -422,7 +425,7 @@ class EndroomWalk : public Driven {
     bool playThrough(bool detour) {
         static const int kStart[] = {3, 7};
         for (int n : kStart) {
-            if (n == 7 && !read(1))  // the first note lies by the door to room 3
+            if (n == 7 && !readIfThere(1))  // the first note lies by the door to room 3
                 return false;
             if (!take(n))
                 return false;
@@ -435,7 +438,7 @@ class EndroomWalk : public Driven {
             if (!take(n))
                 return false;
         }
-        if (!read(3) || !take(13))
+        if (!readIfThere(3) || !take(13))
             return false;
         for (int n : {41, 47, 51, 55}) {
             if (!take(n))

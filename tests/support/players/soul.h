@@ -21,7 +21,7 @@ namespace soul {
 
 using rt::KeyCode;
 
-const auto& kDoors = kSoulDoors;
+inline const auto& kDoors = kSoulDoors;
 
 class SoulPlay : public SchoolWalk {
   public:

@@ -60,9 +60,10 @@ class ZadoPlay : public Driven {
     std::string where() {
         std::ostringstream o;
         o << "frame " << rt().frameCount() << ", x " << px() << ", hp " << s().hp << ", bosshp " << b().bosshp
-          << ", mokaon " << b().mokaon << ", tali " << b().lighttali << ", phases " << b().phaseon1 << "/"
-          << b().phaseon2 << "/" << b().phaseon3 << ", hiding " << static_cast<int>(s().hiding) << "/"
-          << static_cast<int>(s().fullhiding) << ", pause " << g().shell.pause << ", stopall " << g().shell.stopall;
+          << ", mokaon " << b().mokaon << ", tali " << b().lighttali << " at " << at("lighttali").x() << ","
+          << at("lighttali").y() << ", phases " << b().phaseon1 << "/" << b().phaseon2 << "/" << b().phaseon3
+          << ", hiding " << static_cast<int>(s().hiding) << "/" << static_cast<int>(s().fullhiding) << ", pause "
+          << g().shell.pause << ", stopall " << g().shell.stopall;
         return o.str();
     }
 
@@ -239,10 +240,12 @@ class ZadoPlay : public Driven {
         const double x = px();
         int away = 0;
         double gap = 0, speed = 0;
-        const bool big = bigComing(gap, speed);
-        const bool thrown = thrownComing(x, away);
-        const bool falling = !thrown && scissorOverHead(x, away);
-        const bool zado = zadoThreat(x);
+        // With the invincible cheat on nothing need be dodged: he goes straight for the talisman and throws.
+        const bool careful = s().godmode != 2;
+        const bool big = careful && bigComing(gap, speed);
+        const bool thrown = careful && thrownComing(x, away);
+        const bool falling = careful && !thrown && scissorOverHead(x, away);
+        const bool zado = careful && zadoThreat(x);
         if (hidden()) {
             walk(0);
             if (s().fullhiding != FullHiding::inside)
