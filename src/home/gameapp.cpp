@@ -120,6 +120,19 @@ void mapPress(Game& g, rt::Point at) {
     }
 }
 
+// The info box's Enter. Its two frames (a stage, or the intro and the Death stage) hold two different buttons,
+// so it is bound again whenever the box changes frame.
+void bindEnter(Game& g, rt::Clip& box) {
+    Game* gp = &g;
+    box.child("enterbt").listen(rt::EventType::pointerDown, "enterbtx", [gp](rt::Event&) {
+        enterChosen(*gp);
+        if (gp->stage.stagepick != gp->home.unlockstages) {
+            gp->home.olddroptitle = gp->stage.droptitle;
+            gp->home.oldstagepick = gp->stage.stagepick;
+        }
+    });
+}
+
 void mapShown(Game& g, rt::Clip& page) {
     auto& h = g.home;
     h.notesfound.clear();
@@ -141,13 +154,6 @@ void mapShown(Game& g, rt::Clip& page) {
     box.child("returnbt").listen(rt::EventType::pointerDown, "returnbtx", [gp, &page](rt::Event&) {
         pageFlash(*gp);
         page.gotoAndStop(kMainPage);
-    });
-    box.child("enterbt").listen(rt::EventType::pointerDown, "enterbtx", [gp](rt::Event&) {
-        enterChosen(*gp);
-        if (gp->stage.stagepick != gp->home.unlockstages) {
-            gp->home.olddroptitle = gp->stage.droptitle;
-            gp->home.oldstagepick = gp->stage.stagepick;
-        }
     });
     showLanguage(g, page);
     dotsupdate(g);
@@ -265,6 +271,7 @@ void stageupdate(Game& g) {
         box.child("xx").setVisible(notes != nullptr);
         time.setX(notes ? 78 : 25);
     }
+    bindEnter(g, box);
     g.stage.droptitle = stageTitle(stage);
     if (notes) {
         int found = 0;

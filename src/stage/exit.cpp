@@ -254,6 +254,8 @@ void smalltimer(Game& g) {
     if (g.shell.mapx == state::Screen::cutscene && g.home.winner >= 2) {
         g.home.storypick = g.home.oldstorypick;
         gotoScreen(g, "cutscene");
+        // The scene before ended under the memory transition, held covered: the next scene is uncovered.
+        playTransition(g, "white");
         return;
     }
     g.shell.mapx = state::Screen::routing;

@@ -37,6 +37,20 @@ TEST(Menus, AFirstLaunchGoesThroughTheCautionPagesIntoStageZero) {
               "stagepick=0\n");
 }
 
+// With the Death stage the newest, the map's info box opens on its other frame; a stage picked after it is
+// still entered by Enter.
+TEST(Menus, TheStageMapEntersAnOlderStageAfterShowingTheDeathStage) {
+    auto d = openDriver();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(runScript(*d,
+                        "until mapx 3 600\nset firsttime 2\nset unlockstages 11\nset cautionx.frame 2\n"
+                        "until quellx.windowx.frame 1 120\npress quellx.windowx.stagebt\n"
+                        "print quellx.windowx.stageselx.infobox.frame\n"
+                        "press quellx.windowx.stageselx.stage1.bt\n"
+                        "press quellx.windowx.stageselx.infobox.enterbt\nuntil mapx 5 300\nprint stagepick\n"),
+              "quellx.windowx.stageselx.infobox.frame=2\nstagepick=1\n");
+}
+
 // Until stage 0 has been cleared nothing is restored; after it, what the options page set comes back.
 TEST(Menus, OptionsAreKeptOverARelaunchAndDeleteAllForgetsThem) {
     TempFolder save;

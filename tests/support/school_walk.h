@@ -21,10 +21,11 @@
 #include "shell/game_root.h"
 #include "stage/stage.h"
 #include "support/drive_script.h"
+#include "support/players/driven.h"
 
 namespace qm::test {
 
-class SchoolWalk {
+class SchoolWalk : public Driven {
   public:
     using Code = state::ActionCode;
 
@@ -42,16 +43,11 @@ class SchoolWalk {
     // How far short of a mark an end wall may stop him: still well inside a station's reach.
     static constexpr double kWallShort = 30;
 
-    std::unique_ptr<drive::Driver> d = openDriver();
     int nightNumber = 0;
 
-    SchoolWalk() = default;
-    SchoolWalk(const SchoolWalk&) = delete;
-    SchoolWalk& operator=(const SchoolWalk&) = delete;
-    ~SchoolWalk() {
-        for (const std::string& f : rt().faults())
-            ADD_FAILURE() << "the game addressed what the assets lack: " << f;
-    }
+    // On the driver handed over, or on a fresh one of its own.
+    explicit SchoolWalk(drive::Driver* handed = nullptr, const drive::DriverOptions& opts = {})
+        : Driven(handed, opts) {}
 
     game::Game& g() { return *d->session().game; }
     rt::Runtime& rt() { return d->runtime(); }
