@@ -49,8 +49,6 @@ class SchoolWalk : public Driven {
     explicit SchoolWalk(drive::Driver* handed = nullptr, const drive::DriverOptions& opts = {})
         : Driven(handed, opts) {}
 
-    game::Game& g() { return *d->session().game; }
-    rt::Runtime& rt() { return d->runtime(); }
     rt::DisplayObject& bg(const std::string& path) { return g().root->at("bg." + path); }
     rt::DisplayObject& figure() { return bg("char"); }
     double x() { return figure().x(); }
@@ -67,7 +65,6 @@ class SchoolWalk : public Driven {
                 watch();
         }
     }
-    std::string run(const std::string& script) { return runScript(*d, script); }
 
     // Where Vuve is and what he is doing, for failure messages.
     std::string where() {
@@ -116,11 +113,6 @@ class SchoolWalk : public Driven {
         return true;
     }
 
-    void tap(rt::KeyCode k) {
-        rt().keyDown(k);
-        rt().keyUp(k);
-    }
-    void act() { tap(rt::KeyCode('E')); }
     void runOff() {
         if (g().stage.runmode == 2)
             tap(rt::KeyCode::shift);

@@ -32,12 +32,9 @@ class LoopWalk : public Driven {
     int headsJumped = 0, hits = 0;
     std::set<int> codesMet;
 
-    game::Game& g() { return *d->session().game; }
-    rt::Runtime& rt() { return d->runtime(); }
     rt::DisplayObject& bg(const std::string& path) { return g().root->at("bg." + path); }
     double x() { return bg("char").x(); }
     bool free() { return g().shell.stopall == 1; }
-    std::string run(const std::string& script) { return runScript(*d, script); }
 
     std::string where() {
         auto& l = g().loop;
@@ -61,10 +58,6 @@ class LoopWalk : public Driven {
             if (g().stage.hp < hp)
                 ++hits;
         }
-    }
-    void tap(rt::KeyCode k) {
-        rt().keyDown(k);
-        rt().keyUp(k);
     }
 
     // The opening conversation read through with the action key until the banner lets play go.

@@ -62,8 +62,6 @@ class EndroomWalk : public Driven {
     int smilers = 0;  // times the smiler came out for him
     bool sprinting = false;
 
-    game::Game& g() { return *d->session().game; }
-    rt::Runtime& rt() { return d->runtime(); }
     rt::DisplayObject& bg(const std::string& path) { return g().root->at("bg." + path); }
     rt::DisplayObject& figure() { return bg("char"); }
     rt::DisplayObject& chaser() { return bg("monster1"); }
@@ -72,12 +70,6 @@ class EndroomWalk : public Driven {
     int room() { return g().stage.qmap; }
     bool free() { return g().shell.stopall == 1; }
     bool ex() { return g().stage.stagepick == 17; }
-    std::string run(const std::string& script) { return runScript(*d, script); }
-    void tap(rt::KeyCode k) {
-        rt().keyDown(k);
-        rt().keyUp(k);
-    }
-    void act() { tap(rt::KeyCode('E')); }
 
     std::string where() {
         auto& s = g().stage;

@@ -20,7 +20,6 @@ class Night1 : public SchoolWalk {
     using SchoolWalk::SchoolWalk;
 
     int step() { return g().night.tutorialx; }
-    bool talking() { return g().home.storypick >= 1; }
 
     // Frames until `test` holds; a conversation line that shows meanwhile is read on by the action key.
     bool until(const std::function<bool()>& test, int limit, const std::string& what) {
@@ -39,15 +38,6 @@ class Night1 : public SchoolWalk {
         ADD_FAILURE() << "waited in vain for " << what << ": step " << step() << ", scene " << g().home.storypick
                       << " line " << g().story.part << ", hint " << g().story.chatmsg << ", " << where();
         return false;
-    }
-    bool lineShows() {
-        rt::Clip* talk = g().findClip("talkx");
-        return talking() && talk && talk->currentFrame() == 3 && talk->visible();
-    }
-    // A choice panel at rest: the first option is taken.
-    bool choiceRests() {
-        auto* panel = g().root->findPath("talkx.questions");
-        return talking() && panel && panel->visible() && static_cast<rt::Clip*>(panel)->currentFrame() == 25;
     }
     // The task on the open window: Begin once it is ready, then played to its win.
     bool playTask() {

@@ -51,14 +51,11 @@ class NullFight : public Driven {
     explicit NullFight(std::uint64_t seed) : Driven(nullptr, seeded(seed)) {}
     explicit NullFight(drive::Driver& handed) : Driven(&handed) {}
 
-    game::Game& g() { return *d->session().game; }
-    rt::Runtime& rt() { return d->runtime(); }
     rt::Clip& bg() { return g().root->clip("bg"); }
     rt::DisplayObject& fig() { return bg().child("char"); }
     double px() { return fig().x(); }
     double py() { return fig().y(); }
     bool free() { return g().shell.stopall == 1; }
-    std::string run(const std::string& script) { return runScript(*d, script); }
 
     std::string where() {
         auto& s = g().stage;

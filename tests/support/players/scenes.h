@@ -20,7 +20,6 @@ class ScenePlayer : public Driven {
     // refuses to stay: the other answer leaves NULL holding the home screen, off the story's road.
     std::map<int, int> options{{40, 2}};
 
-    game::Game& g() { return *d->session().game; }
     bool onCutscene() { return g().shell.mapx == state::Screen::cutscene; }
     bool shown(const std::string& path) {
         auto* o = g().root->findPath(path);

@@ -38,20 +38,11 @@ class SeekerPlay : public Driven {
 
     explicit SeekerPlay(const std::string& t, drive::Driver* handed = nullptr) : Driven(handed, seeded(7)), tag(t) {}
 
-    game::Game& g() { return *d->session().game; }
-    rt::Runtime& rt() { return d->runtime(); }
     rt::DisplayObject& bg(const std::string& path) { return g().root->at("bg." + path); }
     double x() { return bg("char").x(); }
     bool free() { return g().shell.stopall == 1; }
-    bool talking() { return g().home.storypick >= 1; }
     int phase() { return g().monsters.yuniphase; }
     void frames(int n) { d->frames(n); }
-    std::string run(const std::string& script) { return runScript(*d, script); }
-    void tap(rt::KeyCode k) {
-        rt().keyDown(k);
-        rt().keyUp(k);
-    }
-    void act() { tap(rt::KeyCode('E')); }
 
     std::string where() {
         auto& s = g().stage;
@@ -74,15 +65,6 @@ class SeekerPlay : public Driven {
         run("shot " + file.str() + "\n");
     }
 
-    // The conversation on the screen: its line fully shown, or its choice panel at rest.
-    bool lineShows() {
-        rt::Clip* talk = g().findClip("talkx");
-        return talking() && talk && talk->currentFrame() == 3 && talk->visible();
-    }
-    bool choiceRests() {
-        auto* panel = g().root->findPath("talkx.questions");
-        return talking() && panel && panel->visible() && static_cast<rt::Clip*>(panel)->currentFrame() == 25;
-    }
     // Which option a choice takes: the first unless the test asks for another.
     std::function<int()> option = [] { return 1; };
     std::function<void()> onLine;

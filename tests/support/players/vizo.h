@@ -47,7 +47,6 @@ class VizoPlayer : public SchoolWalk {
     double left() { return g().root->at("bg.leftwall1").x(); }
     double right() { return g().root->at("bg.rightwall1").x(); }
     bool paused() { return g().shell.pause != 1; }
-    bool talking() { return g().home.storypick >= 1; }
 
     // ---- Pictures of the fight, when asked for ----------------------------------------------------------------
 

@@ -39,8 +39,6 @@ class ZadoPlay : public Driven {
     bool godmode = false;
     int hurts = 0, throws = 0, hides = 0, jumps = 0;
 
-    game::Game& g() { return *d->session().game; }
-    rt::Runtime& rt() { return d->runtime(); }
     rt::Clip& bg() { return g().clip("bg"); }
     rt::DisplayObject& at(const std::string& path) { return bg().at(path); }
     double px() { return at("char").x(); }
