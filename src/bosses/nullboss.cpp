@@ -281,6 +281,7 @@ void hit(Game& g) {
         endHand(g);
 }
 
+// NULL has nothing of its own to do after the drop: its turn ends inside `hit`.
 void afterHit(Game&) {}
 
 // A miss sends NULL away on the next frame with the same waits as before.
