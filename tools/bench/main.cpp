@@ -280,7 +280,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--quick", quick, "A short run: few frames and few stage entries");
     CLI11_PARSE(cli, argc, argv);
     if (quick)
-        frames = std::min(frames, 30), entries = 4;
+        frames = std::min(frames, 30), entries = 8;
     const int width = 1280, height = 720;
 
     Bench b;
@@ -360,18 +360,20 @@ int main(int argc, char** argv) {
 
     b.floorMedian = floorMedian(b.sdl, b.finish, width, height, quick ? 30 : 300);
 
-    // Stage entries: entered and left again and again; the memory must settle after the first few.
+    // Stage entries: entered and left again and again; the memory must settle after the first round, which
+    // enters each stage of the cycle once.
     const int kStages[] = {3, 6, 8, 10, 12, 2, 5, 14};
-    double after5 = 0, afterAll = 0;
+    constexpr int kFirst = 8;
+    double afterFirst = 0, afterAll = 0;
     for (int i = 1; i <= entries; ++i) {
         b.begin();
         b.toTitle();
-        b.exec("stage " + std::to_string(kStages[i % 8]));
+        b.exec("stage " + std::to_string(kStages[i % kFirst]));
         for (int k = 0; k < 30; ++k)
             b.frame(false);
         b.leave();
-        if (i == std::min(5, entries))
-            after5 = statusMb("VmRSS");
+        if (i == std::min(kFirst, entries))
+            afterFirst = statusMb("VmRSS");
     }
     afterAll = statusMb("VmRSS");
     const double runPeak = statusMb("VmHWM");
@@ -386,8 +388,8 @@ int main(int argc, char** argv) {
     std::printf("logic mean over all scenarios: %.3f ms\n", counted ? meanLogic / static_cast<double>(counted) : 0);
     std::printf("floor (4 full-screen textures): median %.2f ms\n", b.floorMedian);
     std::printf("resident peak: title %.0f MB, whole run %.0f MB\n", titlePeak, runPeak);
-    std::printf("resident after %d stage entries: %.0f MB; after %d: %.0f MB\n", std::min(5, entries), after5, entries,
-                afterAll);
+    std::printf("resident after %d stage entries: %.0f MB; after %d: %.0f MB\n", std::min(kFirst, entries), afterFirst,
+                entries, afterAll);
     std::printf("worst ratio %.2f\n", b.worstR);
     return 0;
 }
