@@ -5,6 +5,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,11 +31,20 @@ struct SourceFile {
     fs::path path;
     std::string text;
     pugi::xml_document doc;
+    mutable std::vector<std::size_t> lineStarts;
 
     std::string where(const pugi::xml_node& n) const {
+        // Every node is named by its line as it is read, so the line starts are found once per file.
+        if (lineStarts.empty()) {
+            lineStarts.push_back(0);
+            for (std::size_t i = 0; i < text.size(); ++i) {
+                if (text[i] == '\n')
+                    lineStarts.push_back(i + 1);
+            }
+        }
         auto offset = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, n.offset_debug()));
-        auto line = 1 + std::count(text.begin(),
-                                   text.begin() + static_cast<std::ptrdiff_t>(std::min(offset, text.size())), '\n');
+        auto line =
+            std::upper_bound(lineStarts.begin(), lineStarts.end(), std::min(offset, text.size())) - lineStarts.begin();
         return path.string() + ":" + std::to_string(line);
     }
     [[noreturn]] void fail(const pugi::xml_node& n, const std::string& why) const {

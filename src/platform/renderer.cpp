@@ -17,6 +17,10 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr std::uint64_t kUnusedMs = 15000;   // a texture unused this long is dropped
 constexpr std::size_t kBudget = 512u << 20;  // above this many bytes of textures, the oldest go
 constexpr std::size_t kBudgetAfter = 384u << 20;
+// Above this many bytes, what has not been drawn for a short while goes sooner: the last room's or stage's
+// pictures after a change, while those of the screen in view stay.
+constexpr std::size_t kRoomy = 128u << 20;
+constexpr std::uint64_t kUnusedRoomyMs = 2000;
 
 Uint8 u8(double v) {
     return static_cast<Uint8>(std::clamp(std::lround(v * 255), 0L, 255L));
@@ -131,7 +135,8 @@ void SdlRenderer::endFrame() {
     now_ = SDL_GetTicks64();
     if (++frames_ % 30 != 0 && bytes_ <= kBudget)
         return;
-    std::uint64_t stale = now_ > kUnusedMs ? now_ - kUnusedMs : 0;
+    std::uint64_t unused = bytes_ > kRoomy ? kUnusedRoomyMs : kUnusedMs;
+    std::uint64_t stale = now_ > unused ? now_ - unused : 0;
     auto sweep = [&](auto& map, std::uint64_t before) {
         for (auto it = map.begin(); it != map.end();) {
             if (it->second->used < before) {

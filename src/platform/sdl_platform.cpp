@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -33,6 +37,11 @@ std::unique_ptr<Platform> Platform::create(const Options& opts, std::string& err
 }
 
 bool SdlPlatform::start(std::string& error) {
+#ifdef __GLIBC__
+    // Pictures are rasterised into large buffers and textures come and go with the rooms: blocks this large
+    // are mapped on their own, so that what is freed goes back to the system instead of staying in the heap.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     // Touches and mouse presses arrive once each, as what they are.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

@@ -45,6 +45,8 @@ class SdlPlatform final : public Platform, public rt::Host {
     void setFullScreen(bool on) override;
     bool fullScreen() const override { return fullScreen_; }
     void quit() override { quit_ = true; }
+    // The SDL renderer everything is drawn with, for the benchmark's own measures.
+    SDL_Renderer* sdlRenderer() const { return sdl_; }
 
   private:
     Options opts_;

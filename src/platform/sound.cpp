@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -13,6 +14,7 @@ namespace qm::platform {
 
 namespace {
 constexpr int kChannels = 32;
+constexpr std::size_t kChunkBudget = 32u << 20;  // decoded effects kept at most, in bytes
 
 int mixerVolume(double v) {
     return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * MIX_MAX_VOLUME));
@@ -22,7 +24,10 @@ int mixerVolume(double v) {
 struct MixerSound::Impl {
     bool open = false;
     std::map<std::string, std::string> files;
-    std::map<std::string, Mix_Chunk*> chunks;  // null: the file failed to load, and is not tried again
+    std::map<std::string, Mix_Chunk*> chunks;      // null: the file failed to load, and is not tried again
+    std::map<std::string, std::uint64_t> lastUse;  // by symbol: the count of plays when it was last played
+    std::uint64_t uses = 0;
+    std::size_t chunkBytes = 0;  // decoded bytes of the chunks held
     std::vector<rt::SoundHandle> channelOwner = std::vector<rt::SoundHandle>(kChannels, 0);
     std::vector<Mix_Chunk*> channelChunk = std::vector<Mix_Chunk*>(kChannels, nullptr);
     Mix_Music* music = nullptr;
@@ -32,6 +37,7 @@ struct MixerSound::Impl {
     void say(const std::string& line) const { std::fprintf(stderr, "sound: %s\n", line.c_str()); }
 
     Mix_Chunk* chunk(const std::string& symbol, const std::string& file) {
+        lastUse[symbol] = ++uses;
         auto it = chunks.find(symbol);
         if (it != chunks.end())
             return it->second;
@@ -39,7 +45,42 @@ struct MixerSound::Impl {
         if (!c)
             say(file + ": " + Mix_GetError());
         chunks[symbol] = c;
+        if (c) {
+            chunkBytes += c->alen;
+            trim(c);
+        }
         return c;
+    }
+
+    bool onAChannel(const Mix_Chunk* c) const {
+        for (int i = 0; i < kChannels; ++i) {
+            if (Mix_Playing(i) && Mix_GetChunk(i) == c)
+                return true;
+        }
+        return false;
+    }
+
+    // Decoded effects take far more room than their files: over the budget, the longest unplayed ones that no
+    // channel is playing are let go, to be decoded again when next wanted.
+    void trim(const Mix_Chunk* keep) {
+        while (chunkBytes > kChunkBudget) {
+            auto victim = chunks.end();
+            for (auto it = chunks.begin(); it != chunks.end(); ++it) {
+                if (!it->second || it->second == keep || onAChannel(it->second))
+                    continue;
+                if (victim == chunks.end() || lastUse[it->first] < lastUse[victim->first])
+                    victim = it;
+            }
+            if (victim == chunks.end())
+                return;
+            for (auto& c : channelChunk) {
+                if (c == victim->second)
+                    c = nullptr;
+            }
+            chunkBytes -= victim->second->alen;
+            Mix_FreeChunk(victim->second);
+            chunks.erase(victim);
+        }
     }
 
     int channelOf(rt::SoundHandle h) const {

@@ -108,27 +108,37 @@ void Clip::syncChildren(int target, std::vector<std::shared_ptr<Clip>>& created)
         if (target < pl.first || target > pl.last)
             removeChild(c);
     }
+    // The timeline's children by placement (the last one, should two share it), found in one pass.
+    std::vector<DisplayObject*> byPlacement;
+    auto index = [&] {
+        byPlacement.assign(pls.size(), nullptr);
+        for (auto& c : children_) {
+            if (c->placementId_ >= 0 && static_cast<std::size_t>(c->placementId_) < pls.size())
+                byPlacement[static_cast<std::size_t>(c->placementId_)] = c.get();
+        }
+    };
+    index();
     for (std::size_t id = 0; id < pls.size(); ++id) {
         const Placement& pl = pls[id];
         if (target < pl.first || target > pl.last)
             continue;
-        DisplayObject* live = nullptr;
-        std::size_t pos = 0;
-        for (std::size_t i = 0; i < children_.size(); ++i) {
-            int cid = children_[i]->placementId_;
-            if (cid == static_cast<int>(id))
-                live = children_[i].get();
-            if (cid >= 0 && cid < static_cast<int>(id))
-                pos = i + 1;
-        }
+        DisplayObject* live = byPlacement[id];
         bool isNew = !live;
         if (isNew) {
+            // A new child goes in after the last one of an earlier placement.
+            std::size_t pos = 0;
+            for (std::size_t i = 0; i < children_.size(); ++i) {
+                int cid = children_[i]->placementId_;
+                if (cid >= 0 && cid < static_cast<int>(id))
+                    pos = i + 1;
+            }
             ObjectPtr obj = rt_.makeFromPlacement(pl);
             addChildAt(obj, pos);
             obj->placementId_ = static_cast<int>(id);
             live = obj.get();
             if (obj->kind() == Kind::clip)
                 created.push_back(std::static_pointer_cast<Clip>(obj));
+            byPlacement[id] = live;
         }
         live->applyTimelinePose(pl.poseAt(target));
         if (live->kind() != Kind::clip || !live->timeline_.frame)
@@ -146,6 +156,7 @@ void Clip::syncChildren(int target, std::vector<std::shared_ptr<Clip>>& created)
             cl.start();
             cl.gotoAndStop(childFrame);
             cl.timeline_.frame = true;  // still the timeline's to set
+            index();                    // the child's scripts may have changed this clip's children
         }
     }
 }
@@ -202,15 +213,19 @@ void Clip::runScriptsNow(int frame) {
             }
         }
     }
-    if (const auto* bound = rt_.boundScripts(symbol_->name, frame)) {
-        auto copy = *bound;
-        for (auto& fn : copy)
-            fn(*this);
+    if (const auto* frames = rt_.boundScriptsOf(*symbol_)) {
+        if (auto bound = frames->find(frame); bound != frames->end()) {
+            auto copy = bound->second;
+            for (auto& fn : copy)
+                fn(*this);
+        }
     }
-    auto own = ownScripts_;
-    for (auto& [f, fn] : own) {
-        if (f == frame)
-            (*fn)(*this);
+    if (!ownScripts_.empty()) {
+        auto own = ownScripts_;
+        for (auto& [f, fn] : own) {
+            if (f == frame)
+                (*fn)(*this);
+        }
     }
     inScript_ = false;
 }

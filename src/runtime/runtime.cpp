@@ -102,6 +102,7 @@ ObjectPtr Runtime::makeFromPlacement(const Placement& pl) {
 
 void Runtime::bindScript(const std::string& symbol, int frame, ScriptFn fn) {
     bound_[symbol][frame].push_back(std::move(fn));
+    boundBySymbol_.clear();
 }
 
 void Runtime::bindScript(const std::string& symbol, const std::string& label, ScriptFn fn) {
@@ -126,6 +127,16 @@ const std::vector<ScriptFn>* Runtime::boundScripts(const std::string& symbol, in
     return f == s->second.end() ? nullptr : &f->second;
 }
 
+const std::map<int, std::vector<ScriptFn>>* Runtime::boundScriptsOf(const ClipSymbol& symbol) const {
+    auto known = boundBySymbol_.find(&symbol);
+    if (known != boundBySymbol_.end())
+        return known->second;
+    auto s = bound_.find(symbol.name);
+    const auto* frames = s == bound_.end() ? nullptr : &s->second;
+    boundBySymbol_.emplace(&symbol, frames);
+    return frames;
+}
+
 const ScriptFn* Runtime::call(const std::string& name) const {
     auto it = calls_.find(name);
     return it == calls_.end() ? nullptr : &it->second;
@@ -145,17 +156,19 @@ void Runtime::tick() {
 }
 
 void Runtime::advanceTimelines() {
-    std::vector<std::shared_ptr<Clip>> clips;
-    std::vector<const DisplayObject*> stack{stage_.get()};
     // Pre-order, in child order; clips made during the advance start on their frame 1 and move next tick.
-    std::vector<ObjectPtr> order;
-    auto walk = [&](auto&& self, const ObjectPtr& o) -> void {
-        if (o->kind() == DisplayObject::Kind::clip)
-            clips.push_back(std::static_pointer_cast<Clip>(o));
-        for (auto& c : o->children())
-            self(self, c);
+    std::vector<std::shared_ptr<Clip>> clips;
+    clips.reserve(lastClipCount_);
+    auto walk = [&](auto&& self, const DisplayObject& o) -> void {
+        for (auto& c : o.children()) {
+            if (c->kind() == DisplayObject::Kind::clip)
+                clips.push_back(std::static_pointer_cast<Clip>(c));
+            if (!c->children().empty())
+                self(self, *c);
+        }
     };
-    walk(walk, stage_);
+    walk(walk, *stage_);
+    lastClipCount_ = clips.size();
     for (auto& c : clips) {
         if (c->onStage())
             c->advance();

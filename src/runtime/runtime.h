@@ -8,6 +8,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/display.h"
@@ -56,6 +57,9 @@ class Runtime {
     void bindScript(const std::string& symbol, const std::string& label, ScriptFn fn);
     void defineCall(const std::string& name, ScriptFn fn);
     const std::vector<ScriptFn>* boundScripts(const std::string& symbol, int frame) const;
+    // The scripts bound to a clip symbol, by frame; null when it has none. Every playing clip asks on each of
+    // its frames, so the answer is kept by symbol.
+    const std::map<int, std::vector<ScriptFn>>* boundScriptsOf(const ClipSymbol& symbol) const;
     const ScriptFn* call(const std::string& name) const;
 
     // One tick: input already queued, due timer ticks, then the timelines, the handlers and tweens.
@@ -126,10 +130,12 @@ class Runtime {
     Services services_;
     ObjectPtr stage_;
     std::uint64_t frames_ = 0;
+    std::size_t lastClipCount_ = 0;  // clips on the stage at the last advance, to size the next one's list
     std::mt19937_64 rng_;
     std::uint64_t seed_ = 1;
     std::vector<std::string> faults_;
     std::map<std::string, std::map<int, std::vector<ScriptFn>>> bound_;
+    mutable std::unordered_map<const ClipSymbol*, const std::map<int, std::vector<ScriptFn>>*> boundBySymbol_;
     std::map<std::string, std::vector<std::pair<std::string, ScriptFn>>> boundByLabel_;
     std::map<std::string, ScriptFn> calls_;
 
