@@ -21,12 +21,24 @@ done
 grep -q '^Exec=quellmoor$' "$prefix/share/applications/quellmoor.desktop" || fail "desktop entry Exec"
 grep -q '^Icon=quellmoor$' "$prefix/share/applications/quellmoor.desktop" || fail "desktop entry Icon"
 
-# Run it from elsewhere, with a fresh home, for a few seconds: it must still be running (no load error).
+# Run it from elsewhere, with a fresh home: it must make its record folder and still be running (no load error).
 mkdir -p "$tmp/home" "$tmp/elsewhere"
 (cd "$tmp/elsewhere" && HOME=$tmp/home SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-    timeout 6 "$prefix/bin/quellmoor" >"$tmp/out" 2>&1)
-rc=$?
-[[ $rc -eq 124 ]] || fail "installed game exited $rc: $(head -5 "$tmp/out")"
+    exec "$prefix/bin/quellmoor" >"$tmp/out" 2>&1) &
+game=$!
+for _ in $(seq 120); do
+    [[ -d $tmp/home/.local/share/quellmoor ]] && break
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.5
+done
+sleep 1
+if kill -0 "$game" 2>/dev/null; then
+    kill "$game"
+    wait "$game" 2>/dev/null
+else
+    wait "$game"
+    fail "installed game exited $?: $(head -5 "$tmp/out")"
+fi
 [[ -d $tmp/home/.local/share/quellmoor ]] || fail "no record folder in the user's data folder"
 
 exit $((fails > 0))
