@@ -221,7 +221,9 @@ Rect boundsUnder(const DisplayObject& o, const Matrix& m) {
 }
 
 bool paintsUnder(const DisplayObject& o, const Matrix& m, Point stagePoint) {
-    if (auto inv = m.inverse()) {
+    // Containers and clips paint nothing of their own.
+    bool ownContent = o.kind() != DisplayObject::Kind::container && o.kind() != DisplayObject::Kind::clip;
+    if (auto inv = ownContent ? m.inverse() : std::nullopt) {
         if (o.contentPaints(inv->apply(stagePoint)))
             return true;
     }
