@@ -109,9 +109,17 @@ void Clip::syncChildren(int target, std::vector<std::shared_ptr<Clip>>& created)
             removeChild(c);
     }
     // The timeline's children by placement (the last one, should two share it), found in one pass.
-    std::vector<DisplayObject*> byPlacement;
+    // Most timelines have few placements: their table lives on the stack.
+    constexpr std::size_t kOnStack = 64;
+    DisplayObject* onStack[kOnStack];
+    std::vector<DisplayObject*> onHeap;
+    DisplayObject** byPlacement = onStack;
+    if (pls.size() > kOnStack) {
+        onHeap.resize(pls.size());
+        byPlacement = onHeap.data();
+    }
     auto index = [&] {
-        byPlacement.assign(pls.size(), nullptr);
+        std::fill(byPlacement, byPlacement + pls.size(), nullptr);
         for (auto& c : children_) {
             if (c->placementId_ >= 0 && static_cast<std::size_t>(c->placementId_) < pls.size())
                 byPlacement[static_cast<std::size_t>(c->placementId_)] = c.get();
@@ -144,12 +152,19 @@ void Clip::syncChildren(int target, std::vector<std::shared_ptr<Clip>>& created)
         if (live->kind() != Kind::clip || !live->timeline_.frame)
             continue;
         // A key on this frame sends a clip child to a frame; a new child takes the last such key before.
+        // Looked for from the last key at or before the frame back: a child already there takes only a key
+        // on this very frame.
         int childFrame = 0;
-        for (auto& k : pl.keys) {
-            if (k.frame > target)
+        auto after =
+            std::upper_bound(pl.keys.begin(), pl.keys.end(), target, [](int f, const Key& k) { return f < k.frame; });
+        for (auto k = after; k != pl.keys.begin();) {
+            --k;
+            if (!isNew && k->frame != target)
                 break;
-            if (k.childFrame > 0 && (isNew || k.frame == target))
-                childFrame = k.childFrame;
+            if (k->childFrame > 0) {
+                childFrame = k->childFrame;
+                break;
+            }
         }
         if (childFrame > 0) {
             auto& cl = static_cast<Clip&>(*live);

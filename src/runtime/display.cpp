@@ -75,6 +75,7 @@ DisplayObject& DisplayObject::addChildAt(ObjectPtr child, std::size_t index) {
     c.parent_ = this;
     c.placementId_ = -1;
     children_.insert(children_.begin() + std::min(index, children_.size()), std::move(child));
+    childrenChanged();
     return c;
 }
 
@@ -84,6 +85,7 @@ void DisplayObject::removeChild(DisplayObject& child) {
         return;
     ObjectPtr keep = *it;  // the child may be running the code that removes it
     children_.erase(it);
+    childrenChanged();
     keep->parent_ = nullptr;
 }
 
@@ -107,9 +109,26 @@ void DisplayObject::setChildIndex(DisplayObject& child, std::size_t index) {
     ObjectPtr keep = children_[at];
     children_.erase(children_.begin() + at);
     children_.insert(children_.begin() + std::min(index, children_.size()), keep);
+    childrenChanged();
 }
 
-DisplayObject* DisplayObject::find(const std::string& childName) const {
+DisplayObject* DisplayObject::find(std::string_view childName) const {
+    constexpr std::size_t kIndexFrom = 8;  // fewer children are quicker to look through
+    if (children_.size() >= kIndexFrom) {
+        if (!names_ || namesStale_) {
+            if (!names_)
+                names_ = std::make_unique<NameIndex>();
+            names_->clear();
+            for (auto& c : children_)
+                names_->emplace(c->name, c.get());
+            namesStale_ = false;
+        }
+        auto it = names_->find(childName);
+        if (it == names_->end())
+            return nullptr;
+        if (it->second->name == childName)
+            return it->second;
+    }
     for (auto& c : children_) {
         if (c->name == childName)
             return c.get();
@@ -117,14 +136,13 @@ DisplayObject* DisplayObject::find(const std::string& childName) const {
     return nullptr;
 }
 
-DisplayObject* DisplayObject::findPath(const std::string& dottedPath) const {
+DisplayObject* DisplayObject::findPath(std::string_view dottedPath) const {
     const DisplayObject* at = this;
     std::size_t start = 0;
     while (at && start <= dottedPath.size()) {
         std::size_t dot = dottedPath.find('.', start);
-        std::string part = dottedPath.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-        at = at->find(part);
-        if (dot == std::string::npos)
+        at = at->find(dottedPath.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
+        if (dot == std::string_view::npos)
             break;
         start = dot + 1;
     }
@@ -195,16 +213,17 @@ Point DisplayObject::stageToLocal(Point p) const {
 namespace {
 
 Rect boundsUnder(const DisplayObject& o, const Matrix& m) {
-    Rect r = m.mapRect(o.contentBounds());
-    if (o.contentBounds().empty())
-        r = {};
+    Rect content = o.contentBounds();
+    Rect r = content.empty() ? Rect{} : m.mapRect(content);
     for (auto& c : o.children())
         r = r.united(boundsUnder(*c, m * c->localMatrix()));
     return r;
 }
 
 bool paintsUnder(const DisplayObject& o, const Matrix& m, Point stagePoint) {
-    if (auto inv = m.inverse()) {
+    // Containers and clips paint nothing of their own.
+    bool ownContent = o.kind() != DisplayObject::Kind::container && o.kind() != DisplayObject::Kind::clip;
+    if (auto inv = ownContent ? m.inverse() : std::nullopt) {
         if (o.contentPaints(inv->apply(stagePoint)))
             return true;
     }

@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/geometry.h"
@@ -123,8 +125,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
     // A child by name. The plain forms report a missing or mistyped child as a fault and hand back a
     // throwaway object, so the caller's work lands nowhere; find() is for children that may be absent.
-    DisplayObject* find(const std::string& childName) const;
-    DisplayObject* findPath(const std::string& dottedPath) const;
+    DisplayObject* find(std::string_view childName) const;
+    DisplayObject* findPath(std::string_view dottedPath) const;
     DisplayObject& child(const std::string& childName);
     Clip& clip(const std::string& childName);
     TextField& text(const std::string& childName);
@@ -169,6 +171,17 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     ColorTransform color_;
     DisplayObject* parent_ = nullptr;
     std::vector<ObjectPtr> children_;
+
+    // Children by name (the first of a name), for objects with many children; built on a lookup after any
+    // change to the children. A name is given before the object goes into a parent and kept.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using NameIndex = std::unordered_map<std::string, DisplayObject*, NameHash, std::equal_to<>>;
+    mutable std::unique_ptr<NameIndex> names_;
+    mutable bool namesStale_ = true;
+    void childrenChanged() { namesStale_ = true; }
 
     // Which properties the timeline still sets.
     struct TimelineHold {

@@ -70,7 +70,9 @@ struct Matrix {
     // Built from the display properties: scale, then rotate (degrees, clockwise on screen), then move.
     static Matrix fromProps(double x, double y, double scaleX, double scaleY, double rotationDeg) {
         double r = rotationDeg * M_PI / 180.0;
-        double cs = std::cos(r), sn = std::sin(r);
+        double cs = 1, sn = r;  // the sine and cosine of a zero angle (either sign) are exact
+        if (r != 0)
+            cs = std::cos(r), sn = std::sin(r);
         return {cs * scaleX, sn * scaleX, -sn * scaleY, cs * scaleY, x, y};
     }
 };

@@ -161,7 +161,8 @@ void Runtime::advanceTimelines() {
     clips.reserve(lastClipCount_);
     auto walk = [&](auto&& self, const DisplayObject& o) -> void {
         for (auto& c : o.children()) {
-            if (c->kind() == DisplayObject::Kind::clip)
+            // A clip of one frame never moves, so it is not listed.
+            if (c->kind() == DisplayObject::Kind::clip && static_cast<const Clip&>(*c).totalFrames() > 1)
                 clips.push_back(std::static_pointer_cast<Clip>(c));
             if (!c->children().empty())
                 self(self, *c);
@@ -513,6 +514,7 @@ Clip& Runtime::sinkClip() {
     s.color_ = {};
     s.listeners_.clear();
     s.children_.clear();
+    s.childrenChanged();
     s.name = "(missing)";
     return s;
 }

@@ -80,6 +80,8 @@ const Key* Placement::keyAt(int frame) const {
 Pose Placement::poseAt(int frame) const {
     if (keys.empty())
         return {};
+    if (keys.size() == 1)
+        return keys.front().pose;  // a still placement
     // The last key at or before the frame, and the one after it.
     auto next = std::upper_bound(keys.begin(), keys.end(), frame, [](int f, const Key& k) { return f < k.frame; });
     if (next == keys.begin())

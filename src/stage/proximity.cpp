@@ -29,11 +29,22 @@ rt::DisplayObject& hitbox(Game& g) {
     return playerFigure(g).child("hitbox");
 }
 
-bool touches(Game& g, rt::DisplayObject& object, bool wholeClip, bool heightRule) {
+// The player's figure and hitbox, looked up once for a whole round of checks.
+struct Player {
+    rt::DisplayObject& figure;
+    rt::DisplayObject& hitbox;
+};
+
+Player player(Game& g) {
+    rt::DisplayObject& figure = playerFigure(g);
+    return {figure, figure.child("hitbox")};
+}
+
+bool touches(const Player& p, rt::DisplayObject& object, bool wholeClip, bool heightRule) {
     rt::DisplayObject& part = wholeClip ? object : object.child("hitbox");
-    if (!part.hitTestObject(hitbox(g)))
+    if (!part.hitTestObject(p.hitbox))
         return false;
-    return !heightRule || object.y() < playerFigure(g).y() + kBelowRule;
+    return !heightRule || object.y() < p.figure.y() + kBelowRule;
 }
 
 void offer(Game& g, int& index, int i, state::ActionCode code) {
@@ -49,9 +60,13 @@ void offer(Game& g, int& index, int i, state::ActionCode code) {
 template <int N>
 void checkKind(Game& g, const Kind& kind, int count, state::Family<int, N>& flags, int& index) {
     rt::Clip& bg = g.clip("bg");
+    Player p = player(g);
+    std::string name = kind.stem;
     for (int i = 1; i <= count && i <= N; ++i) {
-        rt::DisplayObject& object = bg.child(kind.stem + std::to_string(i));
-        if (touches(g, object, kind.wholeClip, kind.heightRule)) {
+        name.resize(std::char_traits<char>::length(kind.stem));
+        name += std::to_string(i);
+        rt::DisplayObject& object = bg.child(name);
+        if (touches(p, object, kind.wholeClip, kind.heightRule)) {
             offer(g, index, i, kind.code);
             flags[i] = 2;
         } else {
@@ -61,7 +76,7 @@ void checkKind(Game& g, const Kind& kind, int count, state::Family<int, N>& flag
 }
 
 void checkSingle(Game& g, const char* name, int& flag, int& index, state::ActionCode code) {
-    if (touches(g, g.clip("bg").child(name), true, true)) {
+    if (touches(player(g), g.clip("bg").child(name), true, true)) {
         offer(g, index, 1, code);
         flag = 2;
     } else {
