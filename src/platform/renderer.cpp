@@ -84,6 +84,7 @@ struct SdlRenderer::Sprite {
     rt::Rect area;  // what the pixels cover: SVG units for pictures, field px for text
     std::uint64_t used = 0;
     std::size_t bytes = 0;
+    bool ahead = false;              // a picture made ahead that has not been drawn yet
     std::function<Raster()> remake;  // the same pixels again, to make the silhouette when a tint first needs it
     // Text only: what the pixels show.
     std::string text;
@@ -228,16 +229,29 @@ SdlRenderer::Sprite* SdlRenderer::pictureSprite(const rt::PictureSymbol& sym, do
     auto keyOf = [&](int st) {
         return sym.file + '#' + sym.element + (tile ? "|t" : "|p") + std::to_string(st) + '|' + std::to_string(unit);
     };
-    // A copy up to twice as fine will do.
+    // A copy up to twice as fine will do. Those made ahead and not drawn yet are left out, except one at this
+    // very step, so what is shown does not hang on how far ahead pictures were made.
+    Sprite* madeAhead = nullptr;
     for (int st = step; st <= step + 2; ++st) {
         auto it = pictures_.find(keyOf(st));
-        if (it != pictures_.end()) {
-            it->second->used = now_;
-            return it->second->texture ? it->second.get() : nullptr;
+        if (it == pictures_.end())
+            continue;
+        if (it->second->ahead) {
+            if (st == step)
+                madeAhead = it->second.get();
+            continue;
         }
+        it->second->used = now_;
+        return it->second->texture ? it->second.get() : nullptr;
+    }
+    if (madeAhead) {
+        madeAhead->ahead = makingAhead_;
+        madeAhead->used = now_;
+        return madeAhead->texture ? madeAhead : nullptr;
     }
     ++madeInFrame_;
     auto s = std::make_unique<Sprite>();
+    s->ahead = makingAhead_;
     double unitScale = std::exp2(step / 2.0) * unit;
     std::string file = sym.file, element = sym.element;
     SvgArt* art = &art_;
@@ -339,11 +353,34 @@ void SdlRenderer::collectWarm(const rt::Library& lib, const rt::ClipSymbol& clip
             case rt::PlacementKind::picture:
             case rt::PlacementKind::strip: {
                 auto it = lib.pictures.find(pl.symbol);
-                if (it != lib.pictures.end()) {
+                if (it == lib.pictures.end())
+                    break;
+                auto queue = [&](double scale) {
                     WarmJob job;
                     job.picture = it->second, job.tile = pl.kind == rt::PlacementKind::strip;
-                    job.scale = screenScale(local);
+                    job.scale = scale;
                     warmQueue_.push_back(std::move(job));
+                };
+                queue(screenScale(local));
+                if (depth > 0)
+                    break;
+                // The asked clip's own pictures that grow or shrink over its timeline: every half-octave
+                // step they pass through, as pictureSprite keys them.
+                double lastStep = std::log2(screenScale(local)) * 2;
+                for (std::size_t k = 0; k < pl.keys.size(); ++k) {
+                    const rt::Pose& kp = pl.keys[k].pose;
+                    double on = screenScale(m * rt::Matrix::fromProps(kp.x, kp.y, kp.scaleX, kp.scaleY, kp.rotation));
+                    if (!(on > 0))
+                        continue;
+                    double step = std::log2(on) * 2;
+                    if (k > 0) {
+                        for (int st = static_cast<int>(std::ceil(std::min(lastStep, step) + 1e-6));
+                             st < std::max(lastStep, step) - 1e-6; ++st)
+                            queue(std::exp2(st / 2.0));
+                    }
+                    if (std::abs(step - lastStep) > 1e-6)
+                        queue(on);
+                    lastStep = step;
                 }
                 break;
             }
@@ -379,7 +416,9 @@ void SdlRenderer::warmSome(double budgetMs) {
     do {
         WarmJob& job = warmQueue_[warmNext_++];
         if (job.picture) {
+            makingAhead_ = true;
             pictureSprite(*job.picture, job.scale, job.tile);
+            makingAhead_ = false;
         } else {
             std::string key = textKey(job.text, job.format, job.width, job.height, job.wordWrap, job.scale);
             if (!warmTexts_.count(key))

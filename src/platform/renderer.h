@@ -79,7 +79,9 @@ class SdlRenderer : public rt::Renderer {
     };
     std::vector<WarmJob> warmQueue_;
     std::size_t warmNext_ = 0;
-    int madeInFrame_ = 0;  // pictures and text made since the last warmSome
+    int madeInFrame_ = 0;
+    bool makingAhead_ =
+        false;  // pictureSprite is called by warmSome  // pictures and text made since the last warmSome
     void collectWarm(const rt::Library& lib, const rt::ClipSymbol& clip, int frame, const rt::Matrix& m, int depth);
 
     Sprite* pictureSprite(const rt::PictureSymbol& sym, double screenScale, bool tile);

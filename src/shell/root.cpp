@@ -116,9 +116,11 @@ void bootScreen(Game& g, rt::Clip& root) {
     g.shell.rndsfx = 1;
     if (auto* host = g.rt.services().host) {
         host->setFullScreen(g.shell.app == 2 || host->fullScreen());
-        // The title's pictures are made while the opening plays: the screen, its first caution page, its app.
-        for (auto [clip, label] :
-             {std::pair{kRootSymbol, "title"}, {"cautionscreen_488", "start1"}, {"quellmoorscreen_108", "1"}})
+        // Pictures made ahead while the opening plays: its own, then the title's, its first caution page, its app.
+        for (auto [clip, label] : {std::pair{"openingfade_6", "end"},
+                                   {kRootSymbol, "title"},
+                                   {"cautionscreen_488", "start1"},
+                                   {"quellmoorscreen_108", "1"}})
             host->warmUp(clip, label);
     }
     g.particleVect.clear();
