@@ -48,7 +48,6 @@ class SdlRenderer : public rt::Renderer {
     // Makes queued ones until `budgetMs` have gone by, at least one while any are queued; nothing in a frame
     // that made pictures or text of its own.
     void warmSome(double budgetMs);
-    bool warming() const { return !warmQueue_.empty(); }
 
   private:
     struct Sprite;
@@ -79,9 +78,8 @@ class SdlRenderer : public rt::Renderer {
     };
     std::vector<WarmJob> warmQueue_;
     std::size_t warmNext_ = 0;
-    int madeInFrame_ = 0;
-    bool makingAhead_ =
-        false;  // pictureSprite is called by warmSome  // pictures and text made since the last warmSome
+    int madeInFrame_ = 0;       // pictures and text made since the last warmSome
+    bool makingAhead_ = false;  // pictureSprite is being called by warmSome
     void collectWarm(const rt::Library& lib, const rt::ClipSymbol& clip, int frame, const rt::Matrix& m, int depth);
 
     Sprite* pictureSprite(const rt::PictureSymbol& sym, double screenScale, bool tile);
