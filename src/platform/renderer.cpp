@@ -84,6 +84,7 @@ struct SdlRenderer::Sprite {
     rt::Rect area;  // what the pixels cover: SVG units for pictures, field px for text
     std::uint64_t used = 0;
     std::size_t bytes = 0;
+    bool ahead = false;              // a picture made ahead that has not been drawn yet
     std::function<Raster()> remake;  // the same pixels again, to make the silhouette when a tint first needs it
     // Text only: what the pixels show.
     std::string text;
@@ -127,8 +128,11 @@ void SdlRenderer::clear() {
         release(*s);
     for (auto& [k, s] : texts_)
         release(*s);
+    for (auto& [k, s] : warmTexts_)
+        release(*s);
     pictures_.clear();
     texts_.clear();
+    warmTexts_.clear();
 }
 
 void SdlRenderer::endFrame() {
@@ -149,6 +153,7 @@ void SdlRenderer::endFrame() {
     };
     sweep(pictures_, stale);
     sweep(texts_, stale);
+    sweep(warmTexts_, stale);
     if (bytes_ <= kBudget)
         return;
     // Over the budget: drop the least recently used until well under it.
@@ -156,6 +161,8 @@ void SdlRenderer::endFrame() {
     for (auto& [k, s] : pictures_)
         ages.emplace_back(s->used, s->bytes);
     for (auto& [k, s] : texts_)
+        ages.emplace_back(s->used, s->bytes);
+    for (auto& [k, s] : warmTexts_)
         ages.emplace_back(s->used, s->bytes);
     std::sort(ages.begin(), ages.end());
     std::size_t freed = 0, need = bytes_ - kBudgetAfter;
@@ -168,6 +175,7 @@ void SdlRenderer::endFrame() {
     }
     sweep(pictures_, cut);
     sweep(texts_, cut);
+    sweep(warmTexts_, cut);
 }
 
 bool SdlRenderer::upload(Sprite& s, Raster r) {
@@ -221,15 +229,29 @@ SdlRenderer::Sprite* SdlRenderer::pictureSprite(const rt::PictureSymbol& sym, do
     auto keyOf = [&](int st) {
         return sym.file + '#' + sym.element + (tile ? "|t" : "|p") + std::to_string(st) + '|' + std::to_string(unit);
     };
-    // A copy up to twice as fine will do.
+    // A copy up to twice as fine will do. Those made ahead and not drawn yet are left out, except one at this
+    // very step, so what is shown does not hang on how far ahead pictures were made.
+    Sprite* madeAhead = nullptr;
     for (int st = step; st <= step + 2; ++st) {
         auto it = pictures_.find(keyOf(st));
-        if (it != pictures_.end()) {
-            it->second->used = now_;
-            return it->second->texture ? it->second.get() : nullptr;
+        if (it == pictures_.end())
+            continue;
+        if (it->second->ahead) {
+            if (st == step)
+                madeAhead = it->second.get();
+            continue;
         }
+        it->second->used = now_;
+        return it->second->texture ? it->second.get() : nullptr;
     }
+    if (madeAhead) {
+        madeAhead->ahead = makingAhead_;
+        madeAhead->used = now_;
+        return madeAhead->texture ? madeAhead : nullptr;
+    }
+    ++madeInFrame_;
     auto s = std::make_unique<Sprite>();
+    s->ahead = makingAhead_;
     double unitScale = std::exp2(step / 2.0) * unit;
     std::string file = sym.file, element = sym.element;
     SvgArt* art = &art_;
@@ -241,8 +263,34 @@ SdlRenderer::Sprite* SdlRenderer::pictureSprite(const rt::PictureSymbol& sym, do
     return out;
 }
 
+namespace {
+
+double textScale(double onScreen) {
+    return std::max(1.0 / 32, std::round(onScreen * 32) / 32);
+}
+
+// What a text sprite shows, as one string, to find text made ahead.
+std::string textKey(const std::string& text, const rt::TextFormat& f, double width, double height, bool wrap,
+                    double scale) {
+    std::string key = text;
+    key += '\0';
+    key += f.font;
+    for (double v : {f.size, f.leading, f.letterSpacing, width, height, scale}) {
+        key += '|';
+        key += std::to_string(v);
+    }
+    key += '|';
+    key += std::to_string(f.color);
+    key += f.bold ? 'b' : 'n';
+    key += static_cast<char>('0' + static_cast<int>(f.align));
+    key += wrap ? 'w' : 'l';
+    return key;
+}
+
+}  // namespace
+
 SdlRenderer::Sprite* SdlRenderer::textSprite(const rt::TextField& t, double onScreen) {
-    double scale = std::max(1.0 / 32, std::round(onScreen * 32) / 32);
+    double scale = textScale(onScreen);
     auto& slot = texts_[&t];
     // The same object may be a new field at a reused address: compare what is shown, not only the revision.
     if (slot && slot->scale == scale && slot->fieldWidth == t.width() && slot->fieldHeight == t.height() &&
@@ -252,18 +300,136 @@ SdlRenderer::Sprite* SdlRenderer::textSprite(const rt::TextField& t, double onSc
     }
     if (slot)
         release(*slot);
-    slot = std::make_unique<Sprite>();
-    Sprite& s = *slot;
-    s.text = t.text(), s.format = t.format(), s.fieldWidth = t.width(), s.fieldHeight = t.height();
-    s.wordWrap = t.wordWrap(), s.scale = scale, s.used = now_;
+    if (!warmTexts_.empty()) {
+        auto made = warmTexts_.find(textKey(t.text(), t.format(), t.width(), t.height(), t.wordWrap(), scale));
+        if (made != warmTexts_.end()) {
+            slot = std::move(made->second);
+            warmTexts_.erase(made);
+            slot->used = now_;
+            return slot->texture ? slot.get() : nullptr;
+        }
+    }
+    ++madeInFrame_;
+    slot = makeText(t.text(), t.format(), t.width(), t.height(), t.wordWrap(), scale);
+    return slot->texture ? slot.get() : nullptr;
+}
+
+std::unique_ptr<SdlRenderer::Sprite> SdlRenderer::makeText(const std::string& str, const rt::TextFormat& fmt, double w,
+                                                           double h, bool wrap, double scale) {
+    auto made = std::make_unique<Sprite>();
+    Sprite& s = *made;
+    s.text = str, s.format = fmt, s.fieldWidth = w, s.fieldHeight = h;
+    s.wordWrap = wrap, s.scale = scale, s.used = now_;
     PangoText* text = &text_;
-    std::string str = s.text;
-    rt::TextFormat fmt = s.format;
-    double w = s.fieldWidth;
-    bool wrap = s.wordWrap;
     s.remake = [text, str, fmt, w, wrap, scale] { return text->rasterise(str, fmt, w, wrap, scale); };
     upload(s, s.remake());
-    return s.texture ? &s : nullptr;
+    return made;
+}
+
+void SdlRenderer::warmUp(const rt::Library& lib, const std::string& clipSymbol, const std::string& label) {
+    const rt::ClipSymbol* clip = lib.clip(clipSymbol);
+    int frame = 0;
+    if (clip) {
+        frame = clip->labelFrame(label).value_or(0);
+        if (!frame && !label.empty() && label.find_first_not_of("0123456789") == std::string::npos)
+            frame = std::stoi(label);
+    }
+    if (frame < 1)
+        return;
+    // Placed on the stage as it is, the way the game root is.
+    collectWarm(lib, *clip, frame, view_, 0);
+}
+
+void SdlRenderer::collectWarm(const rt::Library& lib, const rt::ClipSymbol& clip, int frame, const rt::Matrix& m,
+                              int depth) {
+    if (depth > 32)
+        return;
+    for (const rt::Placement& pl : clip.placements) {
+        if (frame < pl.first || frame > pl.last || !pl.visible)
+            continue;
+        rt::Pose pose = pl.poseAt(frame);
+        rt::Matrix local = m * rt::Matrix::fromProps(pose.x, pose.y, pose.scaleX, pose.scaleY, pose.rotation);
+        switch (pl.kind) {
+            case rt::PlacementKind::picture:
+            case rt::PlacementKind::strip: {
+                auto it = lib.pictures.find(pl.symbol);
+                if (it == lib.pictures.end())
+                    break;
+                auto queue = [&](double scale) {
+                    WarmJob job;
+                    job.picture = it->second, job.tile = pl.kind == rt::PlacementKind::strip;
+                    job.scale = scale;
+                    warmQueue_.push_back(std::move(job));
+                };
+                queue(screenScale(local));
+                if (depth > 0)
+                    break;
+                // The asked clip's own pictures that grow or shrink over its timeline: every half-octave
+                // step they pass through, as pictureSprite keys them.
+                double lastStep = std::log2(screenScale(local)) * 2;
+                for (std::size_t k = 0; k < pl.keys.size(); ++k) {
+                    const rt::Pose& kp = pl.keys[k].pose;
+                    double on = screenScale(m * rt::Matrix::fromProps(kp.x, kp.y, kp.scaleX, kp.scaleY, kp.rotation));
+                    if (!(on > 0))
+                        continue;
+                    double step = std::log2(on) * 2;
+                    if (k > 0) {
+                        for (int st = static_cast<int>(std::ceil(std::min(lastStep, step) + 1e-6));
+                             st < std::max(lastStep, step) - 1e-6; ++st)
+                            queue(std::exp2(st / 2.0));
+                    }
+                    if (std::abs(step - lastStep) > 1e-6)
+                        queue(on);
+                    lastStep = step;
+                }
+                break;
+            }
+            case rt::PlacementKind::text:
+                if (!pl.text.empty()) {
+                    WarmJob job;
+                    job.text = pl.text, job.format = pl.format, job.width = pl.width, job.height = pl.height;
+                    job.wordWrap = pl.wordWrap, job.scale = textScale(screenScale(local));
+                    warmQueue_.push_back(std::move(job));
+                }
+                break;
+            case rt::PlacementKind::clip:
+                if (const rt::ClipSymbol* child = lib.clip(pl.symbol)) {
+                    const rt::Key* first = pl.keyAt(pl.first);
+                    int childFrame = first && first->childFrame > 0 ? first->childFrame : 1;
+                    collectWarm(lib, *child, childFrame, local, depth + 1);
+                }
+                break;
+            case rt::PlacementKind::shape:
+                break;
+        }
+    }
+}
+
+void SdlRenderer::warmSome(double budgetMs) {
+    // A frame that has just made pictures of its own has had its share of time.
+    bool busy = madeInFrame_ > 0;
+    madeInFrame_ = 0;
+    if (warmQueue_.empty() || busy)
+        return;
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double perMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
+    do {
+        WarmJob& job = warmQueue_[warmNext_++];
+        if (job.picture) {
+            makingAhead_ = true;
+            pictureSprite(*job.picture, job.scale, job.tile);
+            makingAhead_ = false;
+        } else {
+            std::string key = textKey(job.text, job.format, job.width, job.height, job.wordWrap, job.scale);
+            if (!warmTexts_.count(key))
+                warmTexts_[key] = makeText(job.text, job.format, job.width, job.height, job.wordWrap, job.scale);
+        }
+    } while (warmNext_ < warmQueue_.size() && (SDL_GetPerformanceCounter() - start) / perMs < budgetMs);
+    madeInFrame_ = 0;
+    if (warmNext_ >= warmQueue_.size()) {
+        warmQueue_.clear();
+        warmNext_ = 0;
+    }
 }
 
 namespace {

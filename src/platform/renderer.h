@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/art.h"
 #include "platform/text.h"
@@ -41,6 +42,13 @@ class SdlRenderer : public rt::Renderer {
 
     std::size_t textureBytes() const { return bytes_; }
 
+    // Queues the pictures and text that the frame `label` (or number) of a clip symbol shows as placed in the asset
+    // file, at the scale the current view gives them, to be made ahead by warmSome.
+    void warmUp(const rt::Library& lib, const std::string& clipSymbol, const std::string& label);
+    // Makes queued ones until `budgetMs` have gone by, at least one while any are queued; nothing in a frame
+    // that made pictures or text of its own.
+    void warmSome(double budgetMs);
+
   private:
     struct Sprite;
     SDL_Renderer* sdl_;
@@ -57,9 +65,27 @@ class SdlRenderer : public rt::Renderer {
     std::size_t bytes_ = 0;
     std::unordered_map<std::string, std::unique_ptr<Sprite>> pictures_;
     std::unordered_map<const rt::TextField*, std::unique_ptr<Sprite>> texts_;
+    // Text made ahead, by what it shows, until a field showing it is drawn.
+    std::unordered_map<std::string, std::unique_ptr<Sprite>> warmTexts_;
+    struct WarmJob {
+        std::shared_ptr<const rt::PictureSymbol> picture;  // or text, when null
+        bool tile = false;
+        double scale = 1;  // on screen
+        std::string text;
+        rt::TextFormat format;
+        double width = 0, height = 0;
+        bool wordWrap = true;
+    };
+    std::vector<WarmJob> warmQueue_;
+    std::size_t warmNext_ = 0;
+    int madeInFrame_ = 0;       // pictures and text made since the last warmSome
+    bool makingAhead_ = false;  // pictureSprite is being called by warmSome
+    void collectWarm(const rt::Library& lib, const rt::ClipSymbol& clip, int frame, const rt::Matrix& m, int depth);
 
     Sprite* pictureSprite(const rt::PictureSymbol& sym, double screenScale, bool tile);
     Sprite* textSprite(const rt::TextField& t, double screenScale);
+    std::unique_ptr<Sprite> makeText(const std::string& text, const rt::TextFormat& format, double width, double height,
+                                     bool wordWrap, double scale);
     bool upload(Sprite& s, Raster r);
     void ensureSilhouette(Sprite& s);
     // Draws the sprite's pixels over `local` (in the coordinates of `m`, which already includes the view).

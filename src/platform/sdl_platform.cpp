@@ -311,6 +311,15 @@ void SdlPlatform::draw(rt::Runtime& rt) {
     SDL_RenderPresent(sdl_);
     renderer_->endFrame();
     drawn_ = true;
+    // Pictures of a screen to come, a few each frame after this one is shown.
+    for (auto& [symbol, label] : warmAsked_)
+        renderer_->warmUp(rt.library(), symbol, label);
+    warmAsked_.clear();
+    renderer_->warmSome(kWarmMsPerFrame);
+}
+
+void SdlPlatform::warmUp(const std::string& clipSymbol, const std::string& label) {
+    warmAsked_.emplace_back(clipSymbol, label);
 }
 
 double SdlPlatform::waitForNextFrame() {

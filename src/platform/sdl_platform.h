@@ -4,6 +4,9 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/adverts.h"
 #include "platform/art.h"
@@ -45,10 +48,13 @@ class SdlPlatform final : public Platform, public rt::Host {
     void setFullScreen(bool on) override;
     bool fullScreen() const override { return fullScreen_; }
     void quit() override { quit_ = true; }
+    void warmUp(const std::string& clipSymbol, const std::string& label) override;
     // The SDL renderer everything is drawn with, for the benchmark's own measures.
     SDL_Renderer* sdlRenderer() const { return sdl_; }
 
   private:
+    static constexpr double kWarmMsPerFrame = 6;
+    std::vector<std::pair<std::string, std::string>> warmAsked_;  // clip symbol, label
     Options opts_;
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // the target of a headless run with no video at all

@@ -93,6 +93,9 @@ class Host {
     virtual void setFullScreen(bool on) = 0;
     virtual bool fullScreen() const = 0;
     virtual void quit() = 0;
+    // A hint: the frame `label` of the clip symbol will be shown soon. Its pictures and text may be made
+    // ahead, a little each frame, so its first frame does not wait for them.
+    virtual void warmUp(const std::string& clipSymbol, const std::string& label) { (void)clipSymbol, (void)label; }
 };
 
 struct Services {

@@ -114,8 +114,15 @@ void bootScreen(Game& g, rt::Clip& root) {
     g.shell.bgm = state::Music::bgm_title;
     g.shell.sfx = state::Sfx::ui_07;
     g.shell.rndsfx = 1;
-    if (auto* host = g.rt.services().host)
+    if (auto* host = g.rt.services().host) {
         host->setFullScreen(g.shell.app == 2 || host->fullScreen());
+        // Pictures made ahead while the opening plays: its own, then the title's, its first caution page, its app.
+        for (auto [clip, label] : {std::pair{"openingfade_6", "end"},
+                                   {kRootSymbol, "title"},
+                                   {"cautionscreen_488", "start1"},
+                                   {"quellmoorscreen_108", "1"}})
+            host->warmUp(clip, label);
+    }
     g.particleVect.clear();
     g.shell.numberOfParticles = 400;
     g.shell.particlex = 1;

@@ -131,5 +131,53 @@ TEST_F(Drawing, MirroringAndTurningFlipThePictureAboutItsRegistrationPoint) {
     }
 }
 
+// Pictures and text made ahead of a clip's frame are the same pixels as those made when first drawn, at every
+// scale a growing picture passes through, and a copy made ahead at a finer step does not stand in for another.
+TEST(MadeAhead, AClipDrawnAfterAWarmUpLooksAsItDoesWithout) {
+    auto lib = std::make_shared<rt::Library>();
+    auto flag = std::make_shared<rt::PictureSymbol>();
+    flag->name = "flag", flag->file = "shapes.svg", flag->element = "flag", flag->origin = {120, 30};
+    lib->pictures["flag"] = flag;
+    auto clip = std::make_shared<rt::ClipSymbol>();
+    clip->name = "grows", clip->frames = 12;
+    clip->labels = {{"big", 12}};
+    rt::Placement grow;
+    grow.kind = rt::PlacementKind::picture, grow.symbol = "flag", grow.first = 1, grow.last = 12;
+    grow.keys = {{1, {480, 270, 0.3, 0.3, 0, 1}}, {12, {480, 270, 2.5, 2.5, 0, 1}}};
+    rt::Placement label;
+    label.kind = rt::PlacementKind::text, label.text = "Ahead", label.first = 1, label.last = 12;
+    label.keys = {{1, {40, 40, 1, 1, 0, 1}}};
+    clip->placements = {grow, label};
+    lib->clips["grows"] = clip;
+
+    std::vector<Raster> shots[2];
+    for (int warmed = 0; warmed < 2; ++warmed) {
+        test::TempFolder dir;
+        Options o;
+        o.headless = true, o.width = 1280, o.height = 720, o.audio = false;
+        o.assetRoot = "tests/platform/fixtures";
+        o.saveDir = dir.path();
+        std::string error;
+        auto platform = Platform::create(o, error);
+        ASSERT_TRUE(platform) << error;
+        rt::Runtime runtime(lib, platform->services());
+        if (warmed) {
+            platform->services().host->warmUp("grows", "big");
+            for (int i = 0; i < 20; ++i)
+                platform->draw(runtime);
+        }
+        auto c = runtime.makeClip("grows");
+        runtime.stage().addChild(c);
+        for (int frame = 1; frame <= 12; ++frame) {
+            c->gotoAndStop(frame);
+            platform->draw(runtime);
+            ASSERT_TRUE(platform->screenshot(dir / "shot.png", error)) << error;
+            shots[warmed].push_back(loadPng(dir / "shot.png"));
+        }
+    }
+    for (std::size_t i = 0; i < shots[0].size(); ++i)
+        EXPECT_EQ(shots[0][i].pixels, shots[1][i].pixels) << "frame " << i + 1;
+}
+
 }  // namespace
 }  // namespace qm::platform
