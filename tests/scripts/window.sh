@@ -3,11 +3,7 @@
 set -u
 source "$(dirname "$0")/../support/xwindow.sh"
 if [[ ${1:-} == --inside ]]; then
-    build=$2 log=$3 save=$4
-    "$build/quellmoor" --save-dir "$save" >"$log" 2>&1 &
-    pid=$!
-    # The clock starts once the window is up: a slow start under a sanitizer or a busy machine is no failure.
-    [[ -n $(game_window) ]] || { kill -TERM $pid; exit 2; }
+    start_game "$2" "$3" "$4"
     sleep 3
     kill -TERM $pid
     wait $pid

@@ -5,11 +5,9 @@
 set -u
 source "$(dirname "$0")/../support/xwindow.sh"
 if [[ ${1:-} == --inside ]]; then
-    build=$2 log=$3 save=$4
-    "$build/quellmoor" --save-dir "$save" >"$log" 2>&1 &
-    pid=$!
-    id=$(game_window)
-    [[ -n $id ]] || { echo "no game window appeared"; kill -TERM $pid; exit 2; }
+    log=$3
+    start_game "$2" "$log" "$4"
+    id=$window_id
     sleep 6
     # In window pixels: Japanese, Continue; then Play on the caution screen
     xdotool mousemove --window "$id" 580 274 click 1

@@ -29,3 +29,14 @@ in_window() {
 game_window() {
     timeout 60 xdotool search --sync --onlyvisible --name Quellmoor | head -1
 }
+
+# Inside the server: starts the game on the given save folder and log, and waits for its window. Sets `pid` and
+# `window_id`; with no window after a minute it stops the game and leaves the script with 2.
+start_game() {
+    local build=$1 log=$2 save=$3
+    "$build/quellmoor" --save-dir "$save" >"$log" 2>&1 &
+    pid=$!
+    # The clock starts once the window is up: a slow start under a sanitizer or a busy machine is no failure.
+    window_id=$(game_window)
+    [[ -n $window_id ]] || { echo "no game window appeared"; kill -TERM $pid; exit 2; }
+}
