@@ -17,10 +17,16 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr std::uint64_t kUnusedMs = 15000;   // a texture unused this long is dropped
 constexpr std::size_t kBudget = 512u << 20;  // above this many bytes of textures, the oldest go
 constexpr std::size_t kBudgetAfter = 384u << 20;
-// Above this many bytes, what has not been drawn for a short while goes sooner: the last room's or stage's
-// pictures after a change, while those of the screen in view stay.
-constexpr std::size_t kRoomy = 128u << 20;
+// Above this many bytes of textures (atlas pages counted whole), what has not been drawn for a short while goes
+// sooner: the last room's or stage's pictures after a change, while those of the screen in view stay.
+constexpr std::size_t kRoomy = 64u << 20;
 constexpr std::uint64_t kUnusedRoomyMs = 2000;
+// Pictures and text up to this many pixels a side (a border of one included) share atlas pages of kAtlasPage
+// pixels a side: most of what a frame draws, the small parts of figures, props and the HUD, comes from few
+// textures. Larger layers are few to a frame and have textures of their own, which go as soon as they are
+// unused.
+constexpr int kAtlasLargest = 258;
+constexpr int kAtlasPage = 1024, kAtlasPages = 16;
 
 Uint8 u8(double v) {
     return static_cast<Uint8>(std::clamp(std::lround(v * 255), 0L, 255L));
@@ -77,8 +83,8 @@ bool sameFormat(const rt::TextFormat& a, const rt::TextFormat& b) {
 }  // namespace
 
 struct SdlRenderer::Sprite {
-    SDL_Texture* texture = nullptr;
-    SDL_Texture* silhouette = nullptr;
+    Texels texture;
+    Texels silhouette;
     bool silhouetteFailed = false;
     int width = 0, height = 0;
     rt::Rect area;  // what the pixels cover: SVG units for pictures, field px for text
@@ -94,7 +100,7 @@ struct SdlRenderer::Sprite {
 };
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SvgArt& art, PangoText& text)
-    : sdl_(renderer), art_(art), text_(text) {
+    : sdl_(renderer), art_(art), text_(text), packer_(kAtlasPage, kAtlasPages) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(sdl_, &info) == 0 && info.max_texture_width > 0) {
         maxTexture_ = std::min({info.max_texture_width, info.max_texture_height, 8192});
@@ -114,13 +120,77 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::release(Sprite& s) {
-    if (s.texture)
-        SDL_DestroyTexture(s.texture);
-    if (s.silhouette)
-        SDL_DestroyTexture(s.silhouette);
-    s.texture = s.silhouette = nullptr;
+    drop(s.texture);
+    drop(s.silhouette);
     bytes_ -= s.bytes;
     s.bytes = 0;
+}
+
+SdlRenderer::Texels SdlRenderer::store(const Raster& r) {
+    Texels t;
+    if (r.width + 2 <= kAtlasLargest && r.height + 2 <= kAtlasLargest) {
+        if (auto slot = packer_.place(r.width + 2, r.height + 2)) {
+            if (slot->page >= static_cast<int>(pages_.size()))
+                pages_.resize(slot->page + 1, nullptr);
+            SDL_Texture*& page = pages_[slot->page];
+            if (!page) {
+                int n = packer_.pageSize();
+                page = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, n, n);
+            }
+            if (page) {
+                // A border of the edge pixels repeated, so a filtered edge reads nothing of its neighbours.
+                int w = slot->w, h = slot->h;
+                std::vector<std::uint32_t> framed(static_cast<std::size_t>(w) * h);
+                for (int y = 0; y < h; ++y) {
+                    int sy = std::clamp(y - 1, 0, r.height - 1);
+                    const std::uint32_t* row = r.pixels.data() + static_cast<std::size_t>(sy) * r.width;
+                    std::uint32_t* out = framed.data() + static_cast<std::size_t>(y) * w;
+                    out[0] = row[0];
+                    std::copy(row, row + r.width, out + 1);
+                    out[w - 1] = row[r.width - 1];
+                }
+                SDL_Rect where{slot->x, slot->y, w, h};
+                SDL_UpdateTexture(page, &where, framed.data(), w * 4);
+                t.texture = page;
+                t.x = slot->x + 1, t.y = slot->y + 1;
+                t.textureW = t.textureH = packer_.pageSize();
+                t.slot = *slot;
+                return t;
+            }
+            packer_.free(*slot);
+        }
+    }
+    SDL_Texture* own = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, r.width, r.height);
+    if (!own)
+        return t;
+    SDL_UpdateTexture(own, nullptr, r.pixels.data(), r.width * 4);
+    ownBytes_ += static_cast<std::size_t>(r.width) * r.height * 4;
+    t.texture = own;
+    t.textureW = r.width, t.textureH = r.height;
+    return t;
+}
+
+void SdlRenderer::drop(Texels& t) {
+    if (!t.texture)
+        return;
+    if (t.slot.page < 0) {
+        filters_.erase(t.texture);
+        SDL_DestroyTexture(t.texture);
+        ownBytes_ -= static_cast<std::size_t>(t.textureW) * t.textureH * 4;
+    } else if (packer_.free(t.slot)) {
+        filters_.erase(t.texture);
+        SDL_DestroyTexture(pages_[t.slot.page]);
+        pages_[t.slot.page] = nullptr;
+    }
+    t = Texels{};
+}
+
+void SdlRenderer::useFilter(SDL_Texture* t, int mode) {
+    auto [it, added] = filters_.try_emplace(t, mode);
+    if (added || it->second != mode) {
+        it->second = mode;
+        SDL_SetTextureScaleMode(t, static_cast<SDL_ScaleMode>(mode));
+    }
 }
 
 void SdlRenderer::clear() {
@@ -137,9 +207,9 @@ void SdlRenderer::clear() {
 
 void SdlRenderer::endFrame() {
     now_ = SDL_GetTicks64();
-    if (++frames_ % 30 != 0 && bytes_ <= kBudget)
+    if (++frames_ % 30 != 0 && memory() <= kBudget)
         return;
-    std::uint64_t unused = bytes_ > kRoomy ? kUnusedRoomyMs : kUnusedMs;
+    std::uint64_t unused = memory() > kRoomy ? kUnusedRoomyMs : kUnusedMs;
     std::uint64_t stale = now_ > unused ? now_ - unused : 0;
     auto sweep = [&](auto& map, std::uint64_t before) {
         for (auto it = map.begin(); it != map.end();) {
@@ -154,7 +224,7 @@ void SdlRenderer::endFrame() {
     sweep(pictures_, stale);
     sweep(texts_, stale);
     sweep(warmTexts_, stale);
-    if (bytes_ <= kBudget)
+    if (memory() <= kBudget)
         return;
     // Over the budget: drop the least recently used until well under it.
     std::vector<std::pair<std::uint64_t, std::size_t>> ages;
@@ -165,7 +235,7 @@ void SdlRenderer::endFrame() {
     for (auto& [k, s] : warmTexts_)
         ages.emplace_back(s->used, s->bytes);
     std::sort(ages.begin(), ages.end());
-    std::size_t freed = 0, need = bytes_ - kBudgetAfter;
+    std::size_t freed = 0, need = memory() - kBudgetAfter;
     std::uint64_t cut = 0;
     for (auto& [used, bytes] : ages) {
         if (freed >= need)
@@ -178,16 +248,19 @@ void SdlRenderer::endFrame() {
     sweep(warmTexts_, cut);
 }
 
+std::size_t SdlRenderer::memory() const {
+    auto side = static_cast<std::size_t>(packer_.pageSize());
+    return ownBytes_ + static_cast<std::size_t>(packer_.pagesInUse()) * side * side * 4;
+}
+
 bool SdlRenderer::upload(Sprite& s, Raster r) {
     if (r.empty())
         return false;
     if (!premultiplied_)
         unpremultiply(r);
-    SDL_Texture* t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, r.width, r.height);
-    if (!t)
+    s.texture = store(r);
+    if (!s.texture.texture)
         return false;
-    SDL_UpdateTexture(t, nullptr, r.pixels.data(), r.width * 4);
-    s.texture = t;
     s.width = r.width, s.height = r.height, s.area = r.area;
     s.bytes = static_cast<std::size_t>(r.width) * r.height * 4;
     bytes_ += s.bytes;
@@ -195,19 +268,17 @@ bool SdlRenderer::upload(Sprite& s, Raster r) {
 }
 
 void SdlRenderer::ensureSilhouette(Sprite& s) {
-    if (s.silhouette || s.silhouetteFailed || !s.remake)
+    if (s.silhouette.texture || s.silhouetteFailed || !s.remake)
         return;
     Raster r = silhouetteOf(s.remake());
     if (!premultiplied_)
         unpremultiply(r);
-    if (r.width == s.width && r.height == s.height) {
-        s.silhouette = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, r.width, r.height);
-    }
-    if (!s.silhouette) {
+    if (r.width == s.width && r.height == s.height)
+        s.silhouette = store(r);
+    if (!s.silhouette.texture) {
         s.silhouetteFailed = true;
         return;
     }
-    SDL_UpdateTexture(s.silhouette, nullptr, r.pixels.data(), r.width * 4);
     bytes_ += s.bytes;
     s.bytes *= 2;
 }
@@ -242,12 +313,12 @@ SdlRenderer::Sprite* SdlRenderer::pictureSprite(const rt::PictureSymbol& sym, do
             continue;
         }
         it->second->used = now_;
-        return it->second->texture ? it->second.get() : nullptr;
+        return it->second->texture.texture ? it->second.get() : nullptr;
     }
     if (madeAhead) {
         madeAhead->ahead = makingAhead_;
         madeAhead->used = now_;
-        return madeAhead->texture ? madeAhead : nullptr;
+        return madeAhead->texture.texture ? madeAhead : nullptr;
     }
     ++madeInFrame_;
     auto s = std::make_unique<Sprite>();
@@ -258,7 +329,7 @@ SdlRenderer::Sprite* SdlRenderer::pictureSprite(const rt::PictureSymbol& sym, do
     s->remake = [art, file, element, unitScale, tile] { return art->rasterise(file, element, unitScale, tile); };
     upload(*s, s->remake());
     s->used = now_;
-    Sprite* out = s->texture ? s.get() : nullptr;
+    Sprite* out = s->texture.texture ? s.get() : nullptr;
     pictures_[keyOf(step)] = std::move(s);  // a picture that cannot be drawn is remembered too, and not tried again
     return out;
 }
@@ -296,7 +367,7 @@ SdlRenderer::Sprite* SdlRenderer::textSprite(const rt::TextField& t, double onSc
     if (slot && slot->scale == scale && slot->fieldWidth == t.width() && slot->fieldHeight == t.height() &&
         slot->wordWrap == t.wordWrap() && sameFormat(slot->format, t.format()) && slot->text == t.text()) {
         slot->used = now_;
-        return slot->texture ? slot.get() : nullptr;
+        return slot->texture.texture ? slot.get() : nullptr;
     }
     if (slot)
         release(*slot);
@@ -306,12 +377,12 @@ SdlRenderer::Sprite* SdlRenderer::textSprite(const rt::TextField& t, double onSc
             slot = std::move(made->second);
             warmTexts_.erase(made);
             slot->used = now_;
-            return slot->texture ? slot.get() : nullptr;
+            return slot->texture.texture ? slot.get() : nullptr;
         }
     }
     ++madeInFrame_;
     slot = makeText(t.text(), t.format(), t.width(), t.height(), t.wordWrap(), scale);
-    return slot->texture ? slot.get() : nullptr;
+    return slot->texture.texture ? slot.get() : nullptr;
 }
 
 std::unique_ptr<SdlRenderer::Sprite> SdlRenderer::makeText(const std::string& str, const rt::TextFormat& fmt, double w,
@@ -468,7 +539,7 @@ int passesFor(const rt::ColorTransform& ct, double alpha, bool premultiplied, bo
 void SdlRenderer::blit(Sprite& s, const rt::Rect& local, const rt::Matrix& m, const rt::ColorTransform& ct,
                        double uMax) {
     double alpha = std::clamp(ct.am, 0.0, 1.0);
-    if (!s.texture || alpha <= 0 || local.empty())
+    if (!s.texture.texture || alpha <= 0 || local.empty())
         return;
     rt::Rect onScreen = m.mapRect(local);
     if (onScreen.x > targetW_ || onScreen.y > targetH_ || onScreen.x + onScreen.w < 0 || onScreen.y + onScreen.h < 0) {
@@ -478,7 +549,7 @@ void SdlRenderer::blit(Sprite& s, const rt::Rect& local, const rt::Matrix& m, co
     if (tinted)
         ensureSilhouette(s);
     Pass passes[4];
-    int n = passesFor(ct, alpha, premultiplied_, subtractive_, tinted && s.silhouette, passes);
+    int n = passesFor(ct, alpha, premultiplied_, subtractive_, tinted && s.silhouette.texture, passes);
     SDL_ScaleMode filter = quality_ == rt::Quality::low ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
     int srcW = std::clamp(static_cast<int>(std::lround(uMax * s.width)), 1, s.width);
     double u1 = double(srcW) / s.width;
@@ -489,9 +560,10 @@ void SdlRenderer::blit(Sprite& s, const rt::Rect& local, const rt::Matrix& m, co
         return;
     for (int i = 0; i < n; ++i) {
         const Pass& p = passes[i];
-        SDL_Texture* tex = p.silhouette ? s.silhouette : s.texture;
+        const Texels& tx = p.silhouette ? s.silhouette : s.texture;
+        SDL_Texture* tex = tx.texture;
         SDL_SetTextureBlendMode(tex, p.mode);
-        SDL_SetTextureScaleMode(tex, filter);
+        useFilter(tex, filter);
         if (d.skewed) {
             // SDL cannot skew a copy: two textured triangles take any affine map.
             SDL_SetTextureColorMod(tex, 255, 255, 255);
@@ -501,9 +573,11 @@ void SdlRenderer::blit(Sprite& s, const rt::Rect& local, const rt::Matrix& m, co
                 rt::Point q = m.apply({x, y});
                 return SDL_Vertex{{static_cast<float>(q.x), static_cast<float>(q.y)}, c, {u, w}};
             };
-            float uf = static_cast<float>(u1);
-            SDL_Vertex vs[4] = {v(used.x, used.y, 0, 0), v(used.x + used.w, used.y, uf, 0),
-                                v(used.x + used.w, used.y + used.h, uf, 1), v(used.x, used.y + used.h, 0, 1)};
+            float u0 = static_cast<float>(tx.x) / tx.textureW, v0 = static_cast<float>(tx.y) / tx.textureH;
+            float uf = u0 + static_cast<float>(srcW) / tx.textureW;
+            float vf = v0 + static_cast<float>(s.height) / tx.textureH;
+            SDL_Vertex vs[4] = {v(used.x, used.y, u0, v0), v(used.x + used.w, used.y, uf, v0),
+                                v(used.x + used.w, used.y + used.h, uf, vf), v(used.x, used.y + used.h, u0, vf)};
             int idx[6] = {0, 1, 2, 0, 2, 3};
             SDL_RenderGeometry(sdl_, tex, vs, 4, idx, 6);
             continue;
@@ -524,7 +598,7 @@ void SdlRenderer::blit(Sprite& s, const rt::Rect& local, const rt::Matrix& m, co
             flip = SDL_FLIP_VERTICAL;
         }
         SDL_FPoint centre{static_cast<float>(m.tx - dst.x), static_cast<float>(m.ty - dst.y)};
-        SDL_Rect src{0, 0, srcW, s.height};
+        SDL_Rect src{tx.x, tx.y, srcW, s.height};
         SDL_RenderCopyExF(sdl_, tex, &src, &dst, d.angleDeg, &centre, static_cast<SDL_RendererFlip>(flip));
     }
 }

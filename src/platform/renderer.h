@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/art.h"
+#include "platform/atlas.h"
 #include "platform/text.h"
 #include "runtime/runtime.h"
 
@@ -41,6 +42,8 @@ class SdlRenderer : public rt::Renderer {
     void outlineShape(const rt::Shape& s, const rt::Matrix& m, unsigned rgb);
 
     std::size_t textureBytes() const { return bytes_; }
+    // What the textures take: those of their own, and the atlas pages in use.
+    std::size_t memory() const;
 
     // Queues the pictures and text that the frame `label` (or number) of a clip symbol shows as placed in the asset
     // file, at the scale the current view gives them, to be made ahead by warmSome.
@@ -50,6 +53,13 @@ class SdlRenderer : public rt::Renderer {
     void warmSome(double budgetMs);
 
   private:
+    // Where pixels live: a texture of their own, or a place on an atlas page.
+    struct Texels {
+        SDL_Texture* texture = nullptr;
+        int x = 0, y = 0;                // the pixels' top left corner in the texture
+        int textureW = 0, textureH = 0;  // the whole texture
+        AtlasSlot slot;                  // page -1: a texture of its own
+    };
     struct Sprite;
     SDL_Renderer* sdl_;
     SvgArt& art_;
@@ -61,8 +71,12 @@ class SdlRenderer : public rt::Renderer {
     bool premultiplied_ = true;  // the renderer blends premultiplied pixels; else textures are straight alpha
     bool subtractive_ = false;   // it can also take a colour away (tints below zero)
     int maxTexture_ = 4096;
-    std::uint64_t now_ = 0;  // milliseconds, for dropping unused textures
-    std::size_t bytes_ = 0;
+    std::uint64_t now_ = 0;     // milliseconds, for dropping unused textures
+    std::size_t bytes_ = 0;     // of every sprite's pixels
+    std::size_t ownBytes_ = 0;  // of the textures not on atlas pages
+    AtlasPacker packer_;
+    std::vector<SDL_Texture*> pages_;                // by page number; null while a page is empty
+    std::unordered_map<SDL_Texture*, int> filters_;  // the scale mode each texture was last given
     std::unordered_map<std::string, std::unique_ptr<Sprite>> pictures_;
     std::unordered_map<const rt::TextField*, std::unique_ptr<Sprite>> texts_;
     // Text made ahead, by what it shows, until a field showing it is drawn.
@@ -87,6 +101,9 @@ class SdlRenderer : public rt::Renderer {
     std::unique_ptr<Sprite> makeText(const std::string& text, const rt::TextFormat& format, double width, double height,
                                      bool wordWrap, double scale);
     bool upload(Sprite& s, Raster r);
+    Texels store(const Raster& r);
+    void drop(Texels& t);
+    void useFilter(SDL_Texture* t, int scaleMode);
     void ensureSilhouette(Sprite& s);
     // Draws the sprite's pixels over `local` (in the coordinates of `m`, which already includes the view).
     // `uMax` is the share of the texture's width to use, from its left edge (the last tile of a strip).

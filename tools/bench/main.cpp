@@ -74,6 +74,8 @@ Stats statsOf(std::vector<double> v) {
     return s;
 }
 
+std::vector<double> floorTimes(SDL_Renderer* sdl, void (*finish)(), int w, int h, int n);
+
 class Bench {
   public:
     std::unique_ptr<qm::drive::Driver> d;
@@ -209,6 +211,13 @@ class Bench {
 
     double worstR = 0;
     double floorMedian = 0;
+    // The floor is measured after each scenario, so a change in the machine's load over the run weighs on both
+    // sides of the ratio alike.
+    std::vector<double> floor;
+    void measureFloor(int w, int h, int n) {
+        auto t = floorTimes(sdl, finish, w, h, n);
+        floor.insert(floor.end(), t.begin(), t.end());
+    }
     struct Row {
         std::string name;
         Stats logic, draw;
@@ -239,8 +248,8 @@ class Bench {
     }
 };
 
-// Four full-screen textures blended on the same renderer, and nothing else.
-double floorMedian(SDL_Renderer* sdl, void (*finish)(), int w, int h, int n) {
+// Four full-screen textures blended on the same renderer, and nothing else: the time of each of n frames.
+std::vector<double> floorTimes(SDL_Renderer* sdl, void (*finish)(), int w, int h, int n) {
     std::vector<Uint32> pixels(static_cast<std::size_t>(w) * h);
     SDL_Texture* tex[4];
     for (int k = 0; k < 4; ++k) {
@@ -265,7 +274,7 @@ double floorMedian(SDL_Renderer* sdl, void (*finish)(), int w, int h, int n) {
     }
     for (auto* x : tex)
         SDL_DestroyTexture(x);
-    return statsOf(times).median;
+    return times;
 }
 
 }  // namespace
@@ -323,6 +332,7 @@ int main(int argc, char** argv) {
     }
     b.report("title", from);
     const double titlePeak = statusMb("VmHWM");
+    b.measureFloor(width, height, quick ? 10 : 60);
 
     struct Scenario {
         const char* name;
@@ -342,6 +352,7 @@ int main(int argc, char** argv) {
         b.play(frames);
         b.report(s.name, from);
         b.leave();
+        b.measureFloor(width, height, quick ? 10 : 60);
     }
 
     // A cutscene replayed from the album, its lines read on by the action key.
@@ -358,7 +369,8 @@ int main(int argc, char** argv) {
     b.report("cutscene (scene 25)", from);
     b.leave();
 
-    b.floorMedian = floorMedian(b.sdl, b.finish, width, height, quick ? 30 : 300);
+    b.measureFloor(width, height, quick ? 10 : 60);
+    b.floorMedian = statsOf(b.floor).median;
 
     // Stage entries: entered and left again and again; the memory must settle after the first round, which
     // enters each stage of the cycle once.
