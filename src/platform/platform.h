@@ -37,8 +37,8 @@ class Platform {
     // Sleeps until the next frame is due at the host's frame rate (until an event at rate 0). Gives the
     // milliseconds that passed since the last call.
     virtual double waitForNextFrame() = 0;
-    // The last drawn frame as a PNG of the stage at the target's size.
-    virtual bool screenshot(const std::filesystem::path& file, std::string& error) = 0;
+    // The frame last drawn of `rt` as a PNG of the stage at the target's size.
+    virtual bool screenshot(rt::Runtime& rt, const std::filesystem::path& file, std::string& error) = 0;
     // A contact sheet of a clip symbol: each label (or, with none, each frame) drawn in a cell, hit shapes
     // outlined, names written under the cells.
     virtual bool sheet(rt::Runtime& rt, const std::string& symbol, const std::filesystem::path& file,

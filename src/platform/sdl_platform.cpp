@@ -117,8 +117,6 @@ bool SdlPlatform::makeRenderer(std::string& error) {
 
 SdlPlatform::~SdlPlatform() {
     renderer_.reset();  // its textures belong to the SDL renderer
-    if (frame_)
-        SDL_DestroyTexture(frame_);
     if (sdl_)
         SDL_DestroyRenderer(sdl_);
     if (surface_)
@@ -139,17 +137,10 @@ void SdlPlatform::layout() {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(sdl_, &w, &h) != 0 || w <= 0 || h <= 0)
         w = opts_.width, h = opts_.height;
-    if (frame_ && w == box_.width && h == box_.height)
+    if (laidOut_ && w == box_.width && h == box_.height)
         return;
     box_ = Letterbox::fit(w, h);
-    if (frame_)
-        SDL_DestroyTexture(frame_);
-    frame_ = nullptr;
-    if (SDL_RenderTargetSupported(sdl_)) {
-        frame_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (frame_)
-            SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
-    }
+    laidOut_ = true;
     drawn_ = false;
 }
 
@@ -291,11 +282,7 @@ void SdlPlatform::handle(rt::Runtime& rt, const SDL_Event& e) {
     }
 }
 
-void SdlPlatform::draw(rt::Runtime& rt) {
-    adoptSounds(rt);
-    layout();
-    if (frame_)
-        SDL_SetRenderTarget(sdl_, frame_);
+void SdlPlatform::paint(rt::Runtime& rt) {
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdl_, (kInk >> 16) & 255, (kInk >> 8) & 255, kInk & 255, 255);
     SDL_RenderClear(sdl_);
@@ -304,10 +291,12 @@ void SdlPlatform::draw(rt::Runtime& rt) {
     renderer_->setView(box_.view(), box_.width, box_.height);
     rt.render(*renderer_);
     SDL_RenderSetClipRect(sdl_, nullptr);
-    if (frame_) {
-        SDL_SetRenderTarget(sdl_, nullptr);
-        SDL_RenderCopy(sdl_, frame_, nullptr, nullptr);
-    }
+}
+
+void SdlPlatform::draw(rt::Runtime& rt) {
+    adoptSounds(rt);
+    layout();
+    paint(rt);
     SDL_RenderPresent(sdl_);
     renderer_->endFrame();
     drawn_ = true;
@@ -346,7 +335,7 @@ double SdlPlatform::waitForNextFrame() {
     return ms;
 }
 
-bool SdlPlatform::screenshot(const std::filesystem::path& file, std::string& error) {
+bool SdlPlatform::screenshot(rt::Runtime& rt, const std::filesystem::path& file, std::string& error) {
     if (!drawn_) {
         error = "nothing has been drawn yet";
         return false;
@@ -355,12 +344,20 @@ bool SdlPlatform::screenshot(const std::filesystem::path& file, std::string& err
     Raster img;
     img.width = stage.w, img.height = stage.h;
     img.pixels.resize(static_cast<std::size_t>(img.width) * img.height);
-    // Read the frame as drawn; without a frame texture, the shown buffer is the best there is.
-    if (frame_)
-        SDL_SetRenderTarget(sdl_, frame_);
+    // A shown buffer cannot be read back: the last frame is drawn again, the same, into a texture. Without
+    // one, the shown buffer is the best there is.
+    SDL_Texture* again = nullptr;
+    if (SDL_RenderTargetSupported(sdl_))
+        again = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box_.width, box_.height);
+    if (again) {
+        SDL_SetRenderTarget(sdl_, again);
+        paint(rt);
+    }
     int rc = SDL_RenderReadPixels(sdl_, &stage, SDL_PIXELFORMAT_ARGB8888, img.pixels.data(), img.width * 4);
-    if (frame_)
+    if (again) {
         SDL_SetRenderTarget(sdl_, nullptr);
+        SDL_DestroyTexture(again);
+    }
     if (rc != 0) {
         error = std::string("cannot read the frame: ") + SDL_GetError();
         return false;

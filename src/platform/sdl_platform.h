@@ -37,7 +37,7 @@ class SdlPlatform final : public Platform, public rt::Host {
     bool pump(rt::Runtime& rt) override;
     void draw(rt::Runtime& rt) override;
     double waitForNextFrame() override;
-    bool screenshot(const std::filesystem::path& file, std::string& error) override;
+    bool screenshot(rt::Runtime& rt, const std::filesystem::path& file, std::string& error) override;
     bool sheet(rt::Runtime& rt, const std::string& symbol, const std::filesystem::path& file,
                std::string& error) override;
 
@@ -53,14 +53,16 @@ class SdlPlatform final : public Platform, public rt::Host {
     SDL_Renderer* sdlRenderer() const { return sdl_; }
 
   private:
+    // Clears the target and draws the stage on it, letterboxed.
+    void paint(rt::Runtime& rt);
     static constexpr double kWarmMsPerFrame = 6;
     std::vector<std::pair<std::string, std::string>> warmAsked_;  // clip symbol, label
     Options opts_;
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // the target of a headless run with no video at all
     SDL_Renderer* sdl_ = nullptr;
-    SDL_Texture* frame_ = nullptr;  // each frame is drawn here first, so a screenshot can read it back
     Letterbox box_;
+    bool laidOut_ = false;
     bool drawn_ = false;
     std::unique_ptr<SvgArt> art_;
     std::unique_ptr<PangoText> text_;

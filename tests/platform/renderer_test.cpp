@@ -62,7 +62,7 @@ class Drawing : public ::testing::Test {
     Raster shot() {
         platform->draw(*runtime);
         std::string error;
-        EXPECT_TRUE(platform->screenshot(dir / "shot.png", error)) << error;
+        EXPECT_TRUE(platform->screenshot(*runtime, dir / "shot.png", error)) << error;
         return loadPng(dir / "shot.png");
     }
 };
@@ -171,7 +171,7 @@ TEST(MadeAhead, AClipDrawnAfterAWarmUpLooksAsItDoesWithout) {
         for (int frame = 1; frame <= 12; ++frame) {
             c->gotoAndStop(frame);
             platform->draw(runtime);
-            ASSERT_TRUE(platform->screenshot(dir / "shot.png", error)) << error;
+            ASSERT_TRUE(platform->screenshot(runtime, dir / "shot.png", error)) << error;
             shots[warmed].push_back(loadPng(dir / "shot.png"));
         }
     }

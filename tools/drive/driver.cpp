@@ -450,7 +450,7 @@ bool Driver::exec(const std::string& line, std::ostream& out, std::string& error
         if (!need(1, 1, "shot FILE"))
             return false;
         session_->platform->draw(runtime());
-        if (!session_->platform->screenshot(w[1], error))
+        if (!session_->platform->screenshot(runtime(), w[1], error))
             return false;
     } else if (cmd == "sheet") {
         if (!need(2, 2, "sheet SYMBOL FILE"))
