@@ -1,6 +1,7 @@
 #include "platform/raster.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace qm::platform {
 
@@ -28,6 +29,65 @@ void unpremultiply(Raster& r) {
         };
         p = a << 24 | ch(16) | ch(8) | ch(0);
     }
+}
+
+std::vector<PixelRect> paintedParts(const Raster& r, int cell) {
+    if (r.empty() || cell <= 0)
+        return {};
+    const int cols = (r.width + cell - 1) / cell, rows = (r.height + cell - 1) / cell;
+    // Which cells paint something, looking one pixel past their edges.
+    std::vector<char> painted(static_cast<std::size_t>(cols) * rows, 0);
+    for (int y = 0; y < r.height; ++y) {
+        const std::uint32_t* row = r.pixels.data() + static_cast<std::size_t>(y) * r.width;
+        for (int x = 0; x < r.width; ++x) {
+            if (!(row[x] >> 24))
+                continue;
+            // The pixel's cell, and the next one over where the pixel is on the cell's edge.
+            int cx = x / cell, cy = y / cell;
+            int cx0 = x % cell == 0 && cx > 0 ? cx - 1 : cx, cx1 = x % cell == cell - 1 && cx + 1 < cols ? cx + 1 : cx;
+            int cy0 = y % cell == 0 && cy > 0 ? cy - 1 : cy, cy1 = y % cell == cell - 1 && cy + 1 < rows ? cy + 1 : cy;
+            for (int j = cy0; j <= cy1; ++j) {
+                for (int i = cx0; i <= cx1; ++i)
+                    painted[static_cast<std::size_t>(j) * cols + i] = 1;
+            }
+        }
+    }
+    // Runs of painted cells along each row of cells; a run below one of the same columns joins it.
+    std::vector<PixelRect> parts;
+    std::vector<PixelRect> open;  // runs of the row above, by where they start and end
+    long long area = 0;
+    for (int cy = 0; cy < rows; ++cy) {
+        std::vector<PixelRect> now;
+        for (int cx = 0; cx < cols;) {
+            if (!painted[static_cast<std::size_t>(cy) * cols + cx]) {
+                ++cx;
+                continue;
+            }
+            int start = cx;
+            while (cx < cols && painted[static_cast<std::size_t>(cy) * cols + cx])
+                ++cx;
+            int x0 = start * cell, x1 = std::min(r.width, cx * cell);
+            int y0 = cy * cell, y1 = std::min(r.height, (cy + 1) * cell);
+            auto above = std::find_if(open.begin(), open.end(), [&](const PixelRect& o) {
+                return o.x == x0 && o.w == x1 - x0 && o.y + o.h == y0;
+            });
+            if (above != open.end()) {
+                PixelRect grown = *above;
+                grown.h = y1 - grown.y;
+                open.erase(above);
+                now.push_back(grown);
+            } else {
+                now.push_back({x0, y0, x1 - x0, y1 - y0});
+            }
+            area += static_cast<long long>(x1 - x0) * (y1 - y0);
+        }
+        parts.insert(parts.end(), open.begin(), open.end());
+        open = std::move(now);
+    }
+    parts.insert(parts.end(), open.begin(), open.end());
+    if (area * 5 > static_cast<long long>(r.width) * r.height * 4)
+        return {};
+    return parts;
 }
 
 }  // namespace qm::platform

@@ -25,4 +25,14 @@ Raster silhouetteOf(const Raster& r);
 // Straight alpha for renderers that cannot blend premultiplied pixels.
 void unpremultiply(Raster& r);
 
+// A block of pixels of a raster.
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// Blocks that together hold every pixel the raster paints, leaving out squares of `cell` pixels that are clear
+// (with a clear pixel around them too, so a filtered edge samples nothing left out). Empty when leaving them out
+// would save less than a fifth of the area: the raster is best drawn whole.
+std::vector<PixelRect> paintedParts(const Raster& r, int cell);
+
 }  // namespace qm::platform

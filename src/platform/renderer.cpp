@@ -27,6 +27,8 @@ constexpr std::uint64_t kUnusedRoomyMs = 2000;
 // unused.
 constexpr int kAtlasLargest = 258;
 constexpr int kAtlasPage = 1024, kAtlasPages = 16;
+// Large pictures are looked at in squares of this many pixels for what they leave clear.
+constexpr int kPartCell = 64;
 
 Uint8 u8(double v) {
     return static_cast<Uint8>(std::clamp(std::lround(v * 255), 0L, 255L));
@@ -86,6 +88,8 @@ struct SdlRenderer::Sprite {
     Texels texture;
     Texels silhouette;
     bool silhouetteFailed = false;
+    // A large picture's painted blocks, in its pixels: an unturned copy draws only these. Empty: all of it.
+    std::vector<PixelRect> parts;
     int width = 0, height = 0;
     rt::Rect area;  // what the pixels cover: SVG units for pictures, field px for text
     std::uint64_t used = 0;
@@ -264,6 +268,9 @@ bool SdlRenderer::upload(Sprite& s, Raster r) {
     s.width = r.width, s.height = r.height, s.area = r.area;
     s.bytes = static_cast<std::size_t>(r.width) * r.height * 4;
     bytes_ += s.bytes;
+    // Glows and veils are large and clear in much of their middle or corners: what is clear is not blended.
+    if (s.texture.slot.page < 0)
+        s.parts = paintedParts(r, kPartCell);
     return true;
 }
 
@@ -536,8 +543,8 @@ int passesFor(const rt::ColorTransform& ct, double alpha, bool premultiplied, bo
 
 }  // namespace
 
-void SdlRenderer::blit(Sprite& s, const rt::Rect& local, const rt::Matrix& m, const rt::ColorTransform& ct,
-                       double uMax) {
+void SdlRenderer::blit(Sprite& s, const rt::Rect& local, const rt::Matrix& m, const rt::ColorTransform& ct, double uMax,
+                       bool parts) {
     double alpha = std::clamp(ct.am, 0.0, 1.0);
     if (!s.texture.texture || alpha <= 0 || local.empty())
         return;
@@ -584,6 +591,20 @@ void SdlRenderer::blit(Sprite& s, const rt::Rect& local, const rt::Matrix& m, co
         }
         SDL_SetTextureColorMod(tex, p.r, p.g, p.b);
         SDL_SetTextureAlphaMod(tex, p.a);
+        if (parts && !s.parts.empty() && uMax >= 1 && std::abs(d.angleDeg) < 1e-9) {
+            // Unturned: only the painted blocks, their shared edges placed by one sum so no seam opens.
+            auto ex = [&](int px) { return static_cast<float>(m.tx + d.sx * (used.x + used.w * px / s.width)); };
+            auto ey = [&](int py) { return static_cast<float>(m.ty + d.sy * (used.y + used.h * py / s.height)); };
+            auto flip = d.sy > 0 ? SDL_FLIP_NONE : SDL_FLIP_VERTICAL;
+            for (const PixelRect& part : s.parts) {
+                float x0 = ex(part.x), x1 = ex(part.x + part.w);
+                float y0 = ey(part.y), y1 = ey(part.y + part.h);
+                SDL_FRect dst{x0, std::min(y0, y1), x1 - x0, std::abs(y1 - y0)};
+                SDL_Rect src{tx.x + part.x, tx.y + part.y, part.w, part.h};
+                SDL_RenderCopyExF(sdl_, tex, &src, &dst, 0, nullptr, flip);
+            }
+            continue;
+        }
         // Scale about the registration point, then SDL turns the box about that same point.
         SDL_FRect dst;
         dst.x = static_cast<float>(m.tx + d.sx * used.x);
@@ -613,7 +634,7 @@ void SdlRenderer::blitTiles(Sprite& s, const rt::Rect& tile, double width, const
         double x0 = i * tile.w, x1 = std::min(width, x0 + tile.w);
         double part = (x1 - x0) / tile.w;
         if (!straight) {
-            blit(s, {x0, tile.y, tile.w * part, tile.h}, m, ct, part);
+            blit(s, {x0, tile.y, tile.w * part, tile.h}, m, ct, part, false);
             continue;
         }
         // Unturned strips meet on whole pixels, so no seam shows between tiles.
@@ -621,7 +642,7 @@ void SdlRenderer::blitTiles(Sprite& s, const rt::Rect& tile, double width, const
         if (sx0 == sx1)
             continue;
         rt::Matrix snapped{(sx1 - sx0) / (x1 - x0), 0, 0, m.d, sx0 - (sx1 - sx0) / (x1 - x0) * x0, m.ty};
-        blit(s, {x0, tile.y, x1 - x0, tile.h}, snapped, ct, part);
+        blit(s, {x0, tile.y, x1 - x0, tile.h}, snapped, ct, part, false);
     }
 }
 

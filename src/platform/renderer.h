@@ -107,7 +107,9 @@ class SdlRenderer : public rt::Renderer {
     void ensureSilhouette(Sprite& s);
     // Draws the sprite's pixels over `local` (in the coordinates of `m`, which already includes the view).
     // `uMax` is the share of the texture's width to use, from its left edge (the last tile of a strip).
-    void blit(Sprite& s, const rt::Rect& local, const rt::Matrix& m, const rt::ColorTransform& ct, double uMax = 1);
+    // `parts`: an unturned copy may draw only the painted blocks (not for strips, whose tiles must meet).
+    void blit(Sprite& s, const rt::Rect& local, const rt::Matrix& m, const rt::ColorTransform& ct, double uMax = 1,
+              bool parts = true);
     void blitTiles(Sprite& s, const rt::Rect& tile, double width, const rt::Matrix& m, const rt::ColorTransform& ct);
     void release(Sprite& s);
 };
