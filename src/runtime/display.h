@@ -181,7 +181,10 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     using NameIndex = std::unordered_map<std::string, DisplayObject*, NameHash, std::equal_to<>>;
     mutable std::unique_ptr<NameIndex> names_;
     mutable bool namesStale_ = true;
-    void childrenChanged() { namesStale_ = true; }
+    // After a change to children_: the name index goes stale, and so does the runtime's list of clips to
+    // advance, unless the child that came, went or moved has no clip of more than one frame in it.
+    void childrenChanged();
+    void childrenChanged(const DisplayObject& child);
 
     // Which properties the timeline still sets.
     struct TimelineHold {

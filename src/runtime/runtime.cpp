@@ -157,23 +157,34 @@ void Runtime::tick() {
 
 void Runtime::advanceTimelines() {
     // Pre-order, in child order; clips made during the advance start on their frame 1 and move next tick.
-    std::vector<std::shared_ptr<Clip>> clips;
-    clips.reserve(lastClipCount_);
-    auto walk = [&](auto&& self, const DisplayObject& o) -> void {
-        for (auto& c : o.children()) {
-            // A clip of one frame never moves, so it is not listed.
-            if (c->kind() == DisplayObject::Kind::clip && static_cast<const Clip&>(*c).totalFrames() > 1)
-                clips.push_back(std::static_pointer_cast<Clip>(c));
-            if (!c->children().empty())
-                self(self, *c);
-        }
-    };
-    walk(walk, *stage_);
-    lastClipCount_ = clips.size();
+    if (animatedRevision_ != treeRevision_) {
+        animated_.clear();
+        auto walk = [&](auto&& self, const DisplayObject& o) -> void {
+            for (auto& c : o.children()) {
+                // A clip of one frame never moves, so it is not listed.
+                if (c->kind() == DisplayObject::Kind::clip && static_cast<const Clip&>(*c).totalFrames() > 1)
+                    animated_.push_back(static_cast<Clip*>(c.get()));
+                if (!c->children().empty())
+                    self(self, *c);
+            }
+        };
+        walk(walk, *stage_);
+        animatedRevision_ = treeRevision_;
+    }
+    // Every listed clip is held for the whole advance: a script may take any of them off the stage.
+    std::vector<std::shared_ptr<Clip>> clips = std::move(advancing_);
+    clips.clear();
+    clips.reserve(animated_.size());
+    for (Clip* c : animated_)
+        clips.push_back(std::static_pointer_cast<Clip>(c->shared_from_this()));
+    std::uint64_t listed = treeRevision_;
     for (auto& c : clips) {
-        if (c->onStage())
+        // While no child has moved since the list was made, every clip on it is still on the stage.
+        if (treeRevision_ == listed || c->onStage())
             c->advance();
     }
+    clips.clear();
+    advancing_ = std::move(clips);
 }
 
 void Runtime::addFrameHandler(const std::string& name, std::function<void()> fn) {

@@ -33,6 +33,8 @@ class Renderer {
 };
 
 class Runtime {
+    friend class DisplayObject;
+
   public:
     explicit Runtime(std::shared_ptr<const Library> lib, Services services = {}, std::uint64_t seed = 1);
     ~Runtime();
@@ -130,7 +132,12 @@ class Runtime {
     Services services_;
     ObjectPtr stage_;
     std::uint64_t frames_ = 0;
-    std::size_t lastClipCount_ = 0;  // clips on the stage at the last advance, to size the next one's list
+    // Counts changes to the children of any object. The clips that advance (those of more than one frame on
+    // the stage, in pre-order) only change with the tree, so the list is kept until the count moves on.
+    std::uint64_t treeRevision_ = 0;
+    std::uint64_t animatedRevision_ = ~std::uint64_t{0};
+    std::vector<Clip*> animated_;
+    std::vector<std::shared_ptr<Clip>> advancing_;  // held through an advance, reused from tick to tick
     std::mt19937_64 rng_;
     std::uint64_t seed_ = 1;
     std::vector<std::string> faults_;
