@@ -34,13 +34,13 @@ bool holdsTimeline(const DisplayObject& o) {
 
 void DisplayObject::childrenChanged() {
     namesStale_ = true;
-    ++rt_.treeRevision_;
+    rt_.treeChanged();
 }
 
 void DisplayObject::childrenChanged(const DisplayObject& child) {
     namesStale_ = true;
     if (holdsTimeline(child))
-        ++rt_.treeRevision_;
+        rt_.treeChanged();
 }
 
 void DisplayObject::setX(double v) {

@@ -281,8 +281,8 @@ class Clip : public DisplayObject {
     bool isPlaying() const { return playing_; }
     bool hasLabel(const std::string& label) const;
 
-    void play() { playing_ = true; }
-    void stop() { playing_ = false; }
+    void play() { setPlaying(true); }
+    void stop() { setPlaying(false); }
     void gotoAndStop(int frame);
     void gotoAndPlay(int frame);
     void gotoAndStop(const std::string& label);  // a label, or a frame number written as text
@@ -299,12 +299,22 @@ class Clip : public DisplayObject {
     void start();
 
   private:
+    friend class Runtime;
     const ClipSymbol* symbol_;
     int frame_ = 0;  // 0 before start
     bool playing_ = true;
     bool inScript_ = false;
     std::vector<int> pendingScripts_;
     std::vector<std::pair<int, std::shared_ptr<std::function<void(Clip&)>>>> ownScripts_;
+    // Where the clip stands in the runtime's list of clips to advance, and which making of that list it was.
+    std::size_t listedAt_ = 0;
+    std::uint64_t listedIn_ = 0;  // 0: never listed
+
+    void setPlaying(bool p) {
+        playing_ = p;
+        noteMotion();
+    }
+    void noteMotion();  // tells the runtime's list whether the clip now moves on a tick
 
     void enterFrame(int target, bool fromJump);
     void syncChildren(int target, std::vector<std::shared_ptr<Clip>>& created);

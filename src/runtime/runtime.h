@@ -34,6 +34,7 @@ class Renderer {
 
 class Runtime {
     friend class DisplayObject;
+    friend class Clip;
 
   public:
     explicit Runtime(std::shared_ptr<const Library> lib, Services services = {}, std::uint64_t seed = 1);
@@ -137,7 +138,16 @@ class Runtime {
     std::uint64_t treeRevision_ = 0;
     std::uint64_t animatedRevision_ = ~std::uint64_t{0};
     std::vector<Clip*> animated_;
-    std::vector<std::shared_ptr<Clip>> advancing_;  // held through an advance, reused from tick to tick
+    // Each listed clip's word on whether it moves on a tick (playing and started), kept by the clip itself, so
+    // the many stopped clips are passed over without a look at them.
+    std::vector<std::uint8_t> moving_;
+    std::uint64_t listing_ = 1;  // counts the makings of the list
+    // During an advance, the listed clips are held from the first change to the tree on, since a script may
+    // then take any of them off the stage and let it go.
+    bool advancing_ = false;
+    bool holding_ = false;
+    std::vector<std::shared_ptr<Clip>> held_;
+    void treeChanged();
     std::mt19937_64 rng_;
     std::uint64_t seed_ = 1;
     std::vector<std::string> faults_;
