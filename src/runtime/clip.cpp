@@ -234,7 +234,11 @@ void Clip::runScriptsNow(int frame) {
             }
         }
     }
-    if (const auto* frames = rt_.boundScriptsOf(*symbol_)) {
+    if (boundAsOf_ != rt_.bindings_) {
+        bound_ = rt_.boundScriptsOf(*symbol_);
+        boundAsOf_ = rt_.bindings_;
+    }
+    if (const auto* frames = bound_) {
         if (auto bound = frames->find(frame); bound != frames->end()) {
             auto copy = bound->second;
             for (auto& fn : copy)

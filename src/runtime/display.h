@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -166,6 +167,11 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     friend class Runtime;
     Runtime& rt_;
     Kind kind_;
+    // Which properties the timeline still sets. Kept beside the pose, which the timeline sets on every frame.
+    struct TimelineHold {
+        bool position = true, scale = true, rotation = true, alpha = true, visible = true, color = true, frame = true;
+    } timeline_;
+    int placementId_ = -1;  // the placement of the parent's timeline that made this object, or -1
     Pose pose_;
     bool visible_ = true;
     ColorTransform color_;
@@ -185,12 +191,6 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     // advance, unless the child that came, went or moved has no clip of more than one frame in it.
     void childrenChanged();
     void childrenChanged(const DisplayObject& child);
-
-    // Which properties the timeline still sets.
-    struct TimelineHold {
-        bool position = true, scale = true, rotation = true, alpha = true, visible = true, color = true, frame = true;
-    } timeline_;
-    int placementId_ = -1;  // the placement of the parent's timeline that made this object, or -1
 
     struct NamedListener {
         EventType type;
@@ -309,6 +309,9 @@ class Clip : public DisplayObject {
     // Where the clip stands in the runtime's list of clips to advance, and which making of that list it was.
     std::size_t listedAt_ = 0;
     std::uint64_t listedIn_ = 0;  // 0: never listed
+    // The scripts bound to the symbol, as the runtime last gave them, and the count of bindings then.
+    const std::map<int, std::vector<std::function<void(Clip&)>>>* bound_ = nullptr;
+    std::uint64_t boundAsOf_ = 0;
 
     void setPlaying(bool p) {
         playing_ = p;

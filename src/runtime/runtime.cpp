@@ -103,6 +103,7 @@ ObjectPtr Runtime::makeFromPlacement(const Placement& pl) {
 void Runtime::bindScript(const std::string& symbol, int frame, ScriptFn fn) {
     bound_[symbol][frame].push_back(std::move(fn));
     boundBySymbol_.clear();
+    ++bindings_;
 }
 
 void Runtime::bindScript(const std::string& symbol, const std::string& label, ScriptFn fn) {

@@ -153,6 +153,7 @@ class Runtime {
     std::vector<std::string> faults_;
     std::map<std::string, std::map<int, std::vector<ScriptFn>>> bound_;
     mutable std::unordered_map<const ClipSymbol*, const std::map<int, std::vector<ScriptFn>>*> boundBySymbol_;
+    std::uint64_t bindings_ = 1;  // moves on with every script bound, so a clip knows its own answer is still good
     std::map<std::string, std::vector<std::pair<std::string, ScriptFn>>> boundByLabel_;
     std::map<std::string, ScriptFn> calls_;
 
