@@ -38,7 +38,7 @@ int Clip::resolve(const std::string& labelOrFrame) {
 }
 
 void Clip::gotoAndStop(int frame) {
-    playing_ = false;
+    setPlaying(false);
     timeline_.frame = false;
     int f = std::clamp(frame, 1, totalFrames());
     if (f != frame_)
@@ -46,7 +46,7 @@ void Clip::gotoAndStop(int frame) {
 }
 
 void Clip::gotoAndPlay(int frame) {
-    playing_ = true;
+    setPlaying(true);
     timeline_.frame = false;
     int f = std::clamp(frame, 1, totalFrames());
     if (f != frame_)
@@ -76,6 +76,11 @@ void Clip::addFrameScript(int frame, std::function<void(Clip&)> fn) {
     ownScripts_.emplace_back(frame, std::make_shared<std::function<void(Clip&)>>(std::move(fn)));
 }
 
+void Clip::noteMotion() {
+    if (listedIn_ == rt_.listing_)
+        rt_.moving_[listedAt_] = playing_ && frame_ != 0;
+}
+
 void Clip::advance() {
     if (!playing_ || frame_ == 0)
         return;
@@ -88,6 +93,7 @@ void Clip::advance() {
 void Clip::enterFrame(int target, bool /*fromJump*/) {
     auto keep = std::static_pointer_cast<Clip>(shared_from_this());
     frame_ = target;
+    noteMotion();
     std::vector<std::shared_ptr<Clip>> created;
     syncChildren(target, created);
     for (auto& c : created)
@@ -201,16 +207,16 @@ void Clip::runScriptsNow(int frame) {
         for (const FrameAction& a : acts->second) {
             switch (a.kind) {
                 case FrameAction::Kind::stop:
-                    playing_ = false;
+                    setPlaying(false);
                     break;
                 case FrameAction::Kind::play:
-                    playing_ = true;
+                    setPlaying(true);
                     break;
                 case FrameAction::Kind::gotoAndPlay:
                 case FrameAction::Kind::gotoAndStop:
                     // The clip's own timeline jumps: the parent keeps its say over the clip's frame.
                     if (int f = resolve(a.target); f > 0) {
-                        playing_ = a.kind == FrameAction::Kind::gotoAndPlay;
+                        setPlaying(a.kind == FrameAction::Kind::gotoAndPlay);
                         f = std::clamp(f, 1, totalFrames());
                         if (f != frame_)
                             enterFrame(f, true);
@@ -228,7 +234,11 @@ void Clip::runScriptsNow(int frame) {
             }
         }
     }
-    if (const auto* frames = rt_.boundScriptsOf(*symbol_)) {
+    if (boundAsOf_ != rt_.bindings_) {
+        bound_ = rt_.boundScriptsOf(*symbol_);
+        boundAsOf_ = rt_.bindings_;
+    }
+    if (const auto* frames = bound_) {
         if (auto bound = frames->find(frame); bound != frames->end()) {
             auto copy = bound->second;
             for (auto& fn : copy)

@@ -17,6 +17,32 @@ DisplayObject::~DisplayObject() {
         c->parent_ = nullptr;
 }
 
+namespace {
+
+// Whether the object, or anything under it, is a clip that the runtime advances.
+bool holdsTimeline(const DisplayObject& o) {
+    if (o.kind() == DisplayObject::Kind::clip && static_cast<const Clip&>(o).totalFrames() > 1)
+        return true;
+    for (auto& c : o.children()) {
+        if (holdsTimeline(*c))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void DisplayObject::childrenChanged() {
+    namesStale_ = true;
+    rt_.treeChanged();
+}
+
+void DisplayObject::childrenChanged(const DisplayObject& child) {
+    namesStale_ = true;
+    if (holdsTimeline(child))
+        rt_.treeChanged();
+}
+
 void DisplayObject::setX(double v) {
     pose_.x = v, timeline_.position = false;
 }
@@ -75,7 +101,7 @@ DisplayObject& DisplayObject::addChildAt(ObjectPtr child, std::size_t index) {
     c.parent_ = this;
     c.placementId_ = -1;
     children_.insert(children_.begin() + std::min(index, children_.size()), std::move(child));
-    childrenChanged();
+    childrenChanged(c);
     return c;
 }
 
@@ -85,7 +111,7 @@ void DisplayObject::removeChild(DisplayObject& child) {
         return;
     ObjectPtr keep = *it;  // the child may be running the code that removes it
     children_.erase(it);
-    childrenChanged();
+    childrenChanged(*keep);
     keep->parent_ = nullptr;
 }
 
@@ -109,7 +135,7 @@ void DisplayObject::setChildIndex(DisplayObject& child, std::size_t index) {
     ObjectPtr keep = children_[at];
     children_.erase(children_.begin() + at);
     children_.insert(children_.begin() + std::min(index, children_.size()), keep);
-    childrenChanged();
+    childrenChanged(*keep);
 }
 
 DisplayObject* DisplayObject::find(std::string_view childName) const {

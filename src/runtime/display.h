@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -166,6 +167,11 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     friend class Runtime;
     Runtime& rt_;
     Kind kind_;
+    // Which properties the timeline still sets. Kept beside the pose, which the timeline sets on every frame.
+    struct TimelineHold {
+        bool position = true, scale = true, rotation = true, alpha = true, visible = true, color = true, frame = true;
+    } timeline_;
+    int placementId_ = -1;  // the placement of the parent's timeline that made this object, or -1
     Pose pose_;
     bool visible_ = true;
     ColorTransform color_;
@@ -181,13 +187,10 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     using NameIndex = std::unordered_map<std::string, DisplayObject*, NameHash, std::equal_to<>>;
     mutable std::unique_ptr<NameIndex> names_;
     mutable bool namesStale_ = true;
-    void childrenChanged() { namesStale_ = true; }
-
-    // Which properties the timeline still sets.
-    struct TimelineHold {
-        bool position = true, scale = true, rotation = true, alpha = true, visible = true, color = true, frame = true;
-    } timeline_;
-    int placementId_ = -1;  // the placement of the parent's timeline that made this object, or -1
+    // After a change to children_: the name index goes stale, and so does the runtime's list of clips to
+    // advance, unless the child that came, went or moved has no clip of more than one frame in it.
+    void childrenChanged();
+    void childrenChanged(const DisplayObject& child);
 
     struct NamedListener {
         EventType type;
@@ -278,8 +281,8 @@ class Clip : public DisplayObject {
     bool isPlaying() const { return playing_; }
     bool hasLabel(const std::string& label) const;
 
-    void play() { playing_ = true; }
-    void stop() { playing_ = false; }
+    void play() { setPlaying(true); }
+    void stop() { setPlaying(false); }
     void gotoAndStop(int frame);
     void gotoAndPlay(int frame);
     void gotoAndStop(const std::string& label);  // a label, or a frame number written as text
@@ -296,12 +299,25 @@ class Clip : public DisplayObject {
     void start();
 
   private:
+    friend class Runtime;
     const ClipSymbol* symbol_;
     int frame_ = 0;  // 0 before start
     bool playing_ = true;
     bool inScript_ = false;
     std::vector<int> pendingScripts_;
     std::vector<std::pair<int, std::shared_ptr<std::function<void(Clip&)>>>> ownScripts_;
+    // Where the clip stands in the runtime's list of clips to advance, and which making of that list it was.
+    std::size_t listedAt_ = 0;
+    std::uint64_t listedIn_ = 0;  // 0: never listed
+    // The scripts bound to the symbol, as the runtime last gave them, and the count of bindings then.
+    const std::map<int, std::vector<std::function<void(Clip&)>>>* bound_ = nullptr;
+    std::uint64_t boundAsOf_ = 0;
+
+    void setPlaying(bool p) {
+        playing_ = p;
+        noteMotion();
+    }
+    void noteMotion();  // tells the runtime's list whether the clip now moves on a tick
 
     void enterFrame(int target, bool fromJump);
     void syncChildren(int target, std::vector<std::shared_ptr<Clip>>& created);

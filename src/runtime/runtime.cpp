@@ -103,6 +103,7 @@ ObjectPtr Runtime::makeFromPlacement(const Placement& pl) {
 void Runtime::bindScript(const std::string& symbol, int frame, ScriptFn fn) {
     bound_[symbol][frame].push_back(std::move(fn));
     boundBySymbol_.clear();
+    ++bindings_;
 }
 
 void Runtime::bindScript(const std::string& symbol, const std::string& label, ScriptFn fn) {
@@ -157,22 +158,63 @@ void Runtime::tick() {
 
 void Runtime::advanceTimelines() {
     // Pre-order, in child order; clips made during the advance start on their frame 1 and move next tick.
-    std::vector<std::shared_ptr<Clip>> clips;
-    clips.reserve(lastClipCount_);
-    auto walk = [&](auto&& self, const DisplayObject& o) -> void {
+    auto walk = [](auto&& self, const DisplayObject& o, auto&& take) -> void {
         for (auto& c : o.children()) {
             // A clip of one frame never moves, so it is not listed.
             if (c->kind() == DisplayObject::Kind::clip && static_cast<const Clip&>(*c).totalFrames() > 1)
-                clips.push_back(std::static_pointer_cast<Clip>(c));
+                take(c);
             if (!c->children().empty())
-                self(self, *c);
+                self(self, *c, take);
         }
     };
-    walk(walk, *stage_);
-    lastClipCount_ = clips.size();
-    for (auto& c : clips) {
-        if (c->onStage())
+    if (advancing_) {
+        // A tick inside a tick: the list is in use, so this one goes through the tree itself.
+        std::vector<std::shared_ptr<Clip>> clips;
+        walk(walk, *stage_, [&](const ObjectPtr& c) { clips.push_back(std::static_pointer_cast<Clip>(c)); });
+        for (auto& c : clips) {
+            if (c->onStage())
+                c->advance();
+        }
+        return;
+    }
+    if (animatedRevision_ != treeRevision_) {
+        animated_.clear();
+        moving_.clear();
+        ++listing_;
+        walk(walk, *stage_, [&](const ObjectPtr& c) {
+            auto& clip = static_cast<Clip&>(*c);
+            clip.listedAt_ = animated_.size();
+            clip.listedIn_ = listing_;
+            animated_.push_back(&clip);
+            moving_.push_back(clip.playing_ && clip.frame_ != 0);
+        });
+        animatedRevision_ = treeRevision_;
+    }
+    // While the tree keeps its clips, every listed clip is alive and on the stage; from the first change on,
+    // treeChanged() holds them all and each is asked whether it is still there.
+    std::uint64_t listed = treeRevision_;
+    advancing_ = true;
+    holding_ = false;
+    for (std::size_t i = 0; i < animated_.size(); ++i) {
+        if (!moving_[i])
+            continue;  // a stopped clip's advance does nothing
+        Clip* c = animated_[i];
+        if (treeRevision_ == listed || c->onStage())
             c->advance();
+    }
+    advancing_ = false;
+    holding_ = false;
+    held_.clear();
+}
+
+void Runtime::treeChanged() {
+    ++treeRevision_;
+    if (advancing_ && !holding_) {
+        // Nothing listed has gone yet: the child that leaves now is still held by its parent's removal.
+        holding_ = true;
+        held_.reserve(animated_.size());
+        for (Clip* c : animated_)
+            held_.push_back(std::static_pointer_cast<Clip>(c->shared_from_this()));
     }
 }
 
@@ -513,8 +555,8 @@ Clip& Runtime::sinkClip() {
     s.visible_ = true;
     s.color_ = {};
     s.listeners_.clear();
+    s.childrenChanged();  // before the children go, while all of them are still there to be held
     s.children_.clear();
-    s.childrenChanged();
     s.name = "(missing)";
     return s;
 }

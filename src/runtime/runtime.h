@@ -33,6 +33,9 @@ class Renderer {
 };
 
 class Runtime {
+    friend class DisplayObject;
+    friend class Clip;
+
   public:
     explicit Runtime(std::shared_ptr<const Library> lib, Services services = {}, std::uint64_t seed = 1);
     ~Runtime();
@@ -130,12 +133,27 @@ class Runtime {
     Services services_;
     ObjectPtr stage_;
     std::uint64_t frames_ = 0;
-    std::size_t lastClipCount_ = 0;  // clips on the stage at the last advance, to size the next one's list
+    // Counts changes to the children of any object. The clips that advance (those of more than one frame on
+    // the stage, in pre-order) only change with the tree, so the list is kept until the count moves on.
+    std::uint64_t treeRevision_ = 0;
+    std::uint64_t animatedRevision_ = ~std::uint64_t{0};
+    std::vector<Clip*> animated_;
+    // Each listed clip's word on whether it moves on a tick (playing and started), kept by the clip itself, so
+    // the many stopped clips are passed over without a look at them.
+    std::vector<std::uint8_t> moving_;
+    std::uint64_t listing_ = 1;  // counts the makings of the list
+    // During an advance, the listed clips are held from the first change to the tree on, since a script may
+    // then take any of them off the stage and let it go.
+    bool advancing_ = false;
+    bool holding_ = false;
+    std::vector<std::shared_ptr<Clip>> held_;
+    void treeChanged();
     std::mt19937_64 rng_;
     std::uint64_t seed_ = 1;
     std::vector<std::string> faults_;
     std::map<std::string, std::map<int, std::vector<ScriptFn>>> bound_;
     mutable std::unordered_map<const ClipSymbol*, const std::map<int, std::vector<ScriptFn>>*> boundBySymbol_;
+    std::uint64_t bindings_ = 1;  // moves on with every script bound, so a clip knows its own answer is still good
     std::map<std::string, std::vector<std::pair<std::string, ScriptFn>>> boundByLabel_;
     std::map<std::string, ScriptFn> calls_;
 

@@ -129,6 +129,46 @@ TEST_F(TimelineTest, AClipCanRemoveItselfFromItsOwnScriptAndHandler) {
     EXPECT_FALSE(rt->hasFrameHandler("gone"));
 }
 
+TEST_F(TimelineTest, AScriptMidTickStartsOrTakesAwayClipsFurtherOnThatTickAndTheTreeIsSeenAfresh) {
+    rt->bindScript("kid", 2, [this](Clip& c) { log.push_back("kid2:" + c.name); });
+    auto first = onStage("kid");
+    first->name = "first";
+    auto later = onStage("kid");
+    later->name = "later";
+    auto gone = onStage("kid");
+    gone->name = "gone";
+    later->stop();
+    std::weak_ptr<Clip> weakGone = gone;
+    gone.reset();
+    rt->bindScript("kid", 2, [this](Clip& c) {
+        auto* g = rt->stage().find("gone");
+        if (c.name != "first" || !g)
+            return;
+        static_cast<Clip*>(rt->stage().find("later"))->play();
+        g->removeFromParent();
+    });
+    log.clear();
+    rt->tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"kid2:first", "kid2:later"}))
+        << "a clip started by an earlier one moves on the same tick; one taken away does not";
+    EXPECT_TRUE(weakGone.expired());
+
+    // A clip put into a box already on the stage, and a clip moved to the front, are seen on the next tick.
+    auto box = rt->makeEmptyClip();
+    rt->stage().addChild(box);
+    rt->tick();
+    auto inBox = rt->makeClip("kid");
+    inBox->name = "inBox";
+    box->addChild(inBox);
+    log.clear();
+    rt->tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"kid1:first", "kid1:later", "kid2:inBox"}));
+    rt->stage().bringToFront(*first);
+    log.clear();
+    rt->tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"kid2:later", "kid2:first"}));
+}
+
 TEST_F(TimelineTest, MissingLabelsAndChildrenAreFaultsButOptionalLookupsAreNot) {
     expectFaults = true;
     auto host = onStage("host");
