@@ -21,12 +21,6 @@ constexpr std::size_t kBudgetAfter = 384u << 20;
 // sooner: the last room's or stage's pictures after a change, while those of the screen in view stay.
 constexpr std::size_t kRoomy = 64u << 20;
 constexpr std::uint64_t kUnusedRoomyMs = 2000;
-// Pictures and text up to this many pixels a side (a border of one included) share atlas pages of kAtlasPage
-// pixels a side: most of what a frame draws, the small parts of figures, props and the HUD, comes from few
-// textures. Larger layers are few to a frame and have textures of their own, which go as soon as they are
-// unused.
-constexpr int kAtlasLargest = 258;
-constexpr int kAtlasPage = 1024, kAtlasPages = 16;
 // Large pictures are looked at in squares of this many pixels for what they leave clear.
 constexpr int kPartCell = 64;
 
@@ -130,73 +124,6 @@ void SdlRenderer::release(Sprite& s) {
     s.bytes = 0;
 }
 
-SdlRenderer::Texels SdlRenderer::store(const Raster& r) {
-    Texels t;
-    if (r.width + 2 <= kAtlasLargest && r.height + 2 <= kAtlasLargest) {
-        if (auto slot = packer_.place(r.width + 2, r.height + 2)) {
-            if (slot->page >= static_cast<int>(pages_.size()))
-                pages_.resize(slot->page + 1, nullptr);
-            SDL_Texture*& page = pages_[slot->page];
-            if (!page) {
-                int n = packer_.pageSize();
-                page = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, n, n);
-            }
-            if (page) {
-                // A border of the edge pixels repeated, so a filtered edge reads nothing of its neighbours.
-                int w = slot->w, h = slot->h;
-                std::vector<std::uint32_t> framed(static_cast<std::size_t>(w) * h);
-                for (int y = 0; y < h; ++y) {
-                    int sy = std::clamp(y - 1, 0, r.height - 1);
-                    const std::uint32_t* row = r.pixels.data() + static_cast<std::size_t>(sy) * r.width;
-                    std::uint32_t* out = framed.data() + static_cast<std::size_t>(y) * w;
-                    out[0] = row[0];
-                    std::copy(row, row + r.width, out + 1);
-                    out[w - 1] = row[r.width - 1];
-                }
-                SDL_Rect where{slot->x, slot->y, w, h};
-                SDL_UpdateTexture(page, &where, framed.data(), w * 4);
-                t.texture = page;
-                t.x = slot->x + 1, t.y = slot->y + 1;
-                t.textureW = t.textureH = packer_.pageSize();
-                t.slot = *slot;
-                return t;
-            }
-            packer_.free(*slot);
-        }
-    }
-    SDL_Texture* own = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, r.width, r.height);
-    if (!own)
-        return t;
-    SDL_UpdateTexture(own, nullptr, r.pixels.data(), r.width * 4);
-    ownBytes_ += static_cast<std::size_t>(r.width) * r.height * 4;
-    t.texture = own;
-    t.textureW = r.width, t.textureH = r.height;
-    return t;
-}
-
-void SdlRenderer::drop(Texels& t) {
-    if (!t.texture)
-        return;
-    if (t.slot.page < 0) {
-        filters_.erase(t.texture);
-        SDL_DestroyTexture(t.texture);
-        ownBytes_ -= static_cast<std::size_t>(t.textureW) * t.textureH * 4;
-    } else if (packer_.free(t.slot)) {
-        filters_.erase(t.texture);
-        SDL_DestroyTexture(pages_[t.slot.page]);
-        pages_[t.slot.page] = nullptr;
-    }
-    t = Texels{};
-}
-
-void SdlRenderer::useFilter(SDL_Texture* t, int mode) {
-    auto [it, added] = filters_.try_emplace(t, mode);
-    if (added || it->second != mode) {
-        it->second = mode;
-        SDL_SetTextureScaleMode(t, static_cast<SDL_ScaleMode>(mode));
-    }
-}
-
 void SdlRenderer::clear() {
     for (auto& [k, s] : pictures_)
         release(*s);
@@ -250,11 +177,6 @@ void SdlRenderer::endFrame() {
     sweep(pictures_, cut);
     sweep(texts_, cut);
     sweep(warmTexts_, cut);
-}
-
-std::size_t SdlRenderer::memory() const {
-    auto side = static_cast<std::size_t>(packer_.pageSize());
-    return ownBytes_ + static_cast<std::size_t>(packer_.pagesInUse()) * side * side * 4;
 }
 
 bool SdlRenderer::upload(Sprite& s, Raster r) {

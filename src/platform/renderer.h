@@ -53,6 +53,12 @@ class SdlRenderer : public rt::Renderer {
     void warmSome(double budgetMs);
 
   private:
+    // Pictures and text up to kAtlasLargest pixels a side (a border of one included) share atlas pages of
+    // kAtlasPage pixels a side: most of what a frame draws, the small parts of figures, props and the HUD, comes
+    // from few textures. Larger layers are few to a frame and have textures of their own, which go as soon as
+    // they are unused.
+    static constexpr int kAtlasLargest = 258;
+    static constexpr int kAtlasPage = 1024, kAtlasPages = 16;
     // Where pixels live: a texture of their own, or a place on an atlas page.
     struct Texels {
         SDL_Texture* texture = nullptr;
