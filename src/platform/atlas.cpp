@@ -42,9 +42,13 @@ std::optional<AtlasSlot> AtlasPacker::placeOn(int p, int w, int h) {
     return slot;
 }
 
-std::optional<AtlasSlot> AtlasPacker::place(int w, int h) {
+std::optional<AtlasSlot> AtlasPacker::place(int w, int h, int near) {
     if (w <= 0 || h <= 0 || w > size_ || h > size_)
         return std::nullopt;
+    if (near >= 0 && near < static_cast<int>(pages_.size()) && pages_[near].live > 0) {
+        if (auto slot = placeOn(near, w, h))
+            return slot;
+    }
     // What is made together is mostly drawn together: the page last placed on first, then an empty page, and
     // only when every page is taken the room left on the others.
     if (current_ >= 0 && current_ < static_cast<int>(pages_.size())) {

@@ -22,8 +22,9 @@ class AtlasPacker {
   public:
     AtlasPacker(int pageSize, int maxPages) : size_(pageSize), maxPages_(maxPages) {}
 
-    // A place for a `w` x `h` block, or none when it is too big for a page or every page is full.
-    std::optional<AtlasSlot> place(int w, int h);
+    // A place for a `w` x `h` block, or none when it is too big for a page or every page is full. On page
+    // `near` first when it has room: what is drawn next to something is best on its page.
+    std::optional<AtlasSlot> place(int w, int h, int near = -1);
     // Gives a place back. True when its page is left empty: the page's pixels may go.
     bool free(const AtlasSlot& s);
 

@@ -31,40 +31,46 @@ void unpremultiply(Raster& r) {
     }
 }
 
-std::vector<PixelRect> paintedParts(const Raster& r, int cell) {
-    if (r.empty() || cell <= 0)
-        return {};
-    const int cols = (r.width + cell - 1) / cell, rows = (r.height + cell - 1) / cell;
-    // Which cells paint something, looking one pixel past their edges.
-    std::vector<char> painted(static_cast<std::size_t>(cols) * rows, 0);
+namespace {
+
+// Marks the cells of `cell` pixels a side that hold a pixel for which `pick` is true, looking one pixel past
+// their edges: a pixel on a cell's edge marks the cell next to it too.
+template <class Pick>
+std::vector<char> cellsWith(const Raster& r, int cell, int cols, int rows, Pick pick) {
+    std::vector<char> marked(static_cast<std::size_t>(cols) * rows, 0);
     for (int y = 0; y < r.height; ++y) {
         const std::uint32_t* row = r.pixels.data() + static_cast<std::size_t>(y) * r.width;
         for (int x = 0; x < r.width; ++x) {
-            if (!(row[x] >> 24))
+            if (!pick(row[x]))
                 continue;
-            // The pixel's cell, and the next one over where the pixel is on the cell's edge.
             int cx = x / cell, cy = y / cell;
             int cx0 = x % cell == 0 && cx > 0 ? cx - 1 : cx, cx1 = x % cell == cell - 1 && cx + 1 < cols ? cx + 1 : cx;
             int cy0 = y % cell == 0 && cy > 0 ? cy - 1 : cy, cy1 = y % cell == cell - 1 && cy + 1 < rows ? cy + 1 : cy;
             for (int j = cy0; j <= cy1; ++j) {
                 for (int i = cx0; i <= cx1; ++i)
-                    painted[static_cast<std::size_t>(j) * cols + i] = 1;
+                    marked[static_cast<std::size_t>(j) * cols + i] = 1;
             }
         }
     }
-    // Runs of painted cells along each row of cells; a run below one of the same columns joins it.
-    std::vector<PixelRect> parts;
+    return marked;
+}
+
+// The cells equal to `want`, as blocks: runs along each row of cells, a run joining one of the same columns
+// just above it. `area` is the pixels they hold.
+std::vector<PixelRect> blocksOf(const std::vector<char>& marked, char want, const Raster& r, int cell, int cols,
+                                int rows, long long& area) {
+    std::vector<PixelRect> blocks;
     std::vector<PixelRect> open;  // runs of the row above, by where they start and end
-    long long area = 0;
+    area = 0;
     for (int cy = 0; cy < rows; ++cy) {
         std::vector<PixelRect> now;
         for (int cx = 0; cx < cols;) {
-            if (!painted[static_cast<std::size_t>(cy) * cols + cx]) {
+            if (marked[static_cast<std::size_t>(cy) * cols + cx] != want) {
                 ++cx;
                 continue;
             }
             int start = cx;
-            while (cx < cols && painted[static_cast<std::size_t>(cy) * cols + cx])
+            while (cx < cols && marked[static_cast<std::size_t>(cy) * cols + cx] == want)
                 ++cx;
             int x0 = start * cell, x1 = std::min(r.width, cx * cell);
             int y0 = cy * cell, y1 = std::min(r.height, (cy + 1) * cell);
@@ -81,13 +87,34 @@ std::vector<PixelRect> paintedParts(const Raster& r, int cell) {
             }
             area += static_cast<long long>(x1 - x0) * (y1 - y0);
         }
-        parts.insert(parts.end(), open.begin(), open.end());
+        blocks.insert(blocks.end(), open.begin(), open.end());
         open = std::move(now);
     }
-    parts.insert(parts.end(), open.begin(), open.end());
+    blocks.insert(blocks.end(), open.begin(), open.end());
+    return blocks;
+}
+
+}  // namespace
+
+std::vector<PixelRect> paintedParts(const Raster& r, int cell) {
+    if (r.empty() || cell <= 0)
+        return {};
+    const int cols = (r.width + cell - 1) / cell, rows = (r.height + cell - 1) / cell;
+    auto painted = cellsWith(r, cell, cols, rows, [](std::uint32_t p) { return (p >> 24) != 0; });
+    long long area = 0;
+    std::vector<PixelRect> parts = blocksOf(painted, 1, r, cell, cols, rows, area);
     if (area * 5 > static_cast<long long>(r.width) * r.height * 4)
         return {};
     return parts;
+}
+
+std::vector<PixelRect> opaqueParts(const Raster& r, int cell) {
+    if (r.empty() || cell <= 0)
+        return {};
+    const int cols = (r.width + cell - 1) / cell, rows = (r.height + cell - 1) / cell;
+    auto seeThrough = cellsWith(r, cell, cols, rows, [](std::uint32_t p) { return (p >> 24) != 255; });
+    long long area = 0;
+    return blocksOf(seeThrough, 0, r, cell, cols, rows, area);
 }
 
 }  // namespace qm::platform

@@ -35,4 +35,8 @@ struct PixelRect {
 // would save less than a fifth of the area: the raster is best drawn whole.
 std::vector<PixelRect> paintedParts(const Raster& r, int cell);
 
+// Blocks of squares of `cell` pixels where every pixel is fully opaque, and the pixel around them too (within
+// the raster), so a filtered copy is opaque all over them: what they are drawn over does not show.
+std::vector<PixelRect> opaqueParts(const Raster& r, int cell);
+
 }  // namespace qm::platform

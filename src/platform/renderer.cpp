@@ -23,6 +23,8 @@ constexpr std::size_t kRoomy = 64u << 20;
 constexpr std::uint64_t kUnusedRoomyMs = 2000;
 // Large pictures are looked at in squares of this many pixels for what they leave clear.
 constexpr int kPartCell = 64;
+// And in squares of this many for what they paint opaque.
+constexpr int kOpaqueCell = 32;
 
 Uint8 u8(double v) {
     return static_cast<Uint8>(std::clamp(std::lround(v * 255), 0L, 255L));
@@ -31,10 +33,6 @@ Uint8 u8(double v) {
 SDL_BlendMode blendPremultiplied() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-}
-SDL_BlendMode blendAddPremultiplied() {
-    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
-                                      SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
 }
 SDL_BlendMode blendSubtractPremultiplied() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_SUBTRACT,
@@ -84,6 +82,7 @@ struct SdlRenderer::Sprite {
     bool silhouetteFailed = false;
     // A large picture's painted blocks, in its pixels: an unturned copy draws only these. Empty: all of it.
     std::vector<PixelRect> parts;
+    std::vector<PixelRect> opaque;  // its fully opaque blocks, in its pixels (large pictures only)
     int width = 0, height = 0;
     rt::Rect area;  // what the pixels cover: SVG units for pictures, field px for text
     std::uint64_t used = 0;
@@ -106,7 +105,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SvgArt& art, PangoText& text)
     // Premultiplied pixels blend without dark fringes; renderers without custom blending get straight alpha.
     if (SDL_Texture* probe = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
         premultiplied_ = SDL_SetTextureBlendMode(probe, blendPremultiplied()) == 0 &&
-                         SDL_SetTextureBlendMode(probe, blendAddPremultiplied()) == 0;
+                         SDL_SetRenderDrawBlendMode(sdl_, blendPremultiplied()) == 0;
         subtractive_ = premultiplied_ && SDL_SetTextureBlendMode(probe, blendSubtractPremultiplied()) == 0;
         SDL_DestroyTexture(probe);
     }
@@ -125,6 +124,10 @@ void SdlRenderer::release(Sprite& s) {
 }
 
 void SdlRenderer::clear() {
+    list_.clear();
+    for (Texels& t : dropLater_)
+        drop(t);
+    dropLater_.clear();
     for (auto& [k, s] : pictures_)
         release(*s);
     for (auto& [k, s] : texts_)
@@ -134,6 +137,13 @@ void SdlRenderer::clear() {
     pictures_.clear();
     texts_.clear();
     warmTexts_.clear();
+}
+
+void SdlRenderer::flush() {
+    list_.submit(sdl_, targetW_, targetH_, [this](SDL_Texture* t, int mode) { useFilter(t, mode); });
+    for (Texels& t : dropLater_)
+        drop(t);
+    dropLater_.clear();
 }
 
 void SdlRenderer::endFrame() {
@@ -191,19 +201,36 @@ bool SdlRenderer::upload(Sprite& s, Raster r) {
     s.bytes = static_cast<std::size_t>(r.width) * r.height * 4;
     bytes_ += s.bytes;
     // Glows and veils are large and clear in much of their middle or corners: what is clear is not blended.
-    if (s.texture.slot.page < 0)
+    // What is opaque hides what is drawn under it.
+    if (s.texture.slot.page < 0) {
         s.parts = paintedParts(r, kPartCell);
+        s.opaque = opaqueParts(r, kOpaqueCell);
+    }
     return true;
 }
 
 void SdlRenderer::ensureSilhouette(Sprite& s) {
     if (s.silhouette.texture || s.silhouetteFailed || !s.remake)
         return;
-    Raster r = silhouetteOf(s.remake());
-    if (!premultiplied_)
+    // Beside the picture, so the tint's pass draws from the texture just drawn from.
+    Raster r = s.remake();
+    Raster silhouette = silhouetteOf(r);
+    if (!premultiplied_) {
         unpremultiply(r);
-    if (r.width == s.width && r.height == s.height)
-        s.silhouette = store(r);
+        unpremultiply(silhouette);
+    }
+    if (r.width != s.width || r.height != s.height) {
+        s.silhouetteFailed = true;
+        return;
+    }
+    Texels picture, below;
+    if (s.texture.slot.page < 0 && storeWithSilhouette(r, silhouette, picture, below)) {
+        drop(s.texture);
+        s.texture = picture;
+        s.silhouette = below;
+    } else {
+        s.silhouette = store(silhouette, s.texture.slot.page);
+    }
     if (!s.silhouette.texture) {
         s.silhouetteFailed = true;
         return;
@@ -437,9 +464,11 @@ namespace {
 int passesFor(const rt::ColorTransform& ct, double alpha, bool premultiplied, bool subtractive, bool silhouette,
               Pass out[4]) {
     double k = premultiplied ? alpha : 1;  // premultiplied pixels take the alpha in their colour factors too
-    SDL_BlendMode add = premultiplied ? blendAddPremultiplied() : SDL_BLENDMODE_ADD;
+    // Premultiplied, a pass at alpha 0 adds its colour and leaves the alpha: the same blend as the plain pass,
+    // which a renderer switches to and fro far more cheaply than two.
+    SDL_BlendMode add = premultiplied ? blendPremultiplied() : SDL_BLENDMODE_ADD;
     int n = 0;
-    Uint8 a = u8(alpha);
+    Uint8 a = u8(alpha), addA = premultiplied ? 0 : a;
     out[n++] = {false,
                 premultiplied ? blendPremultiplied() : SDL_BLENDMODE_BLEND,
                 u8(std::clamp(ct.rm, 0.0, 1.0) * k),
@@ -449,14 +478,14 @@ int passesFor(const rt::ColorTransform& ct, double alpha, bool premultiplied, bo
     // Multipliers above one: the excess is added on top.
     double er = std::max(0.0, ct.rm - 1), eg = std::max(0.0, ct.gm - 1), eb = std::max(0.0, ct.bm - 1);
     if (er > 0 || eg > 0 || eb > 0)
-        out[n++] = {false, add, u8(er * k), u8(eg * k), u8(eb * k), a};
+        out[n++] = {false, add, u8(er * k), u8(eg * k), u8(eb * k), addA};
     if (!silhouette)
         return n;
     // Offsets, the tint's colour: the white silhouette added (or taken away) in that colour.
     auto pos = [&](double o) { return u8(std::max(0.0, o) / 255 * k); };
     auto neg = [&](double o) { return u8(std::max(0.0, -o) / 255 * k); };
     if (ct.ro > 0 || ct.go > 0 || ct.bo > 0)
-        out[n++] = {true, add, pos(ct.ro), pos(ct.go), pos(ct.bo), a};
+        out[n++] = {true, add, pos(ct.ro), pos(ct.go), pos(ct.bo), addA};
     if (subtractive && (ct.ro < 0 || ct.go < 0 || ct.bo < 0)) {
         out[n++] = {true, blendSubtractPremultiplied(), neg(ct.ro), neg(ct.go), neg(ct.bo), a};
     }
@@ -465,38 +494,38 @@ int passesFor(const rt::ColorTransform& ct, double alpha, bool premultiplied, bo
 
 }  // namespace
 
-void SdlRenderer::blit(Sprite& s, const rt::Rect& local, const rt::Matrix& m, const rt::ColorTransform& ct, double uMax,
-                       bool parts) {
+int SdlRenderer::blit(Sprite& s, const rt::Rect& local, const rt::Matrix& m, const rt::ColorTransform& ct, double uMax,
+                      bool parts, int onlyPass) {
     double alpha = std::clamp(ct.am, 0.0, 1.0);
     if (!s.texture.texture || alpha <= 0 || local.empty())
-        return;
+        return 0;
     rt::Rect onScreen = m.mapRect(local);
     if (onScreen.x > targetW_ || onScreen.y > targetH_ || onScreen.x + onScreen.w < 0 || onScreen.y + onScreen.h < 0) {
-        return;
+        return 0;
     }
     bool tinted = ct.ro != 0 || ct.go != 0 || ct.bo != 0;
     if (tinted)
         ensureSilhouette(s);
     Pass passes[4];
     int n = passesFor(ct, alpha, premultiplied_, subtractive_, tinted && s.silhouette.texture, passes);
-    SDL_ScaleMode filter = quality_ == rt::Quality::low ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
     int srcW = std::clamp(static_cast<int>(std::lround(uMax * s.width)), 1, s.width);
     double u1 = double(srcW) / s.width;
     rt::Rect used{local.x, local.y, local.w * (u1 / std::max(uMax, 1e-9)), local.h};
 
     Decomposed d = decompose(m);
     if (d.sx == 0 || d.sy == 0)
-        return;
+        return 0;
     for (int i = 0; i < n; ++i) {
+        if (onlyPass >= 0 && i != onlyPass)
+            continue;
         const Pass& p = passes[i];
         const Texels& tx = p.silhouette ? s.silhouette : s.texture;
-        SDL_Texture* tex = tx.texture;
-        SDL_SetTextureBlendMode(tex, p.mode);
-        useFilter(tex, filter);
+        Draw draw;
+        draw.texture = tx.texture;
+        draw.mode = p.mode;
+        draw.filter = quality_ == rt::Quality::low ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
         if (d.skewed) {
             // SDL cannot skew a copy: two textured triangles take any affine map.
-            SDL_SetTextureColorMod(tex, 255, 255, 255);
-            SDL_SetTextureAlphaMod(tex, 255);
             SDL_Color c{p.r, p.g, p.b, p.a};
             auto v = [&](double x, double y, float u, float w) {
                 rt::Point q = m.apply({x, y});
@@ -508,42 +537,49 @@ void SdlRenderer::blit(Sprite& s, const rt::Rect& local, const rt::Matrix& m, co
             SDL_Vertex vs[4] = {v(used.x, used.y, u0, v0), v(used.x + used.w, used.y, uf, v0),
                                 v(used.x + used.w, used.y + used.h, uf, vf), v(used.x, used.y + used.h, u0, vf)};
             int idx[6] = {0, 1, 2, 0, 2, 3};
-            SDL_RenderGeometry(sdl_, tex, vs, 4, idx, 6);
+            list_.triangles(draw, vs, 4, idx, 6);
             continue;
         }
-        SDL_SetTextureColorMod(tex, p.r, p.g, p.b);
-        SDL_SetTextureAlphaMod(tex, p.a);
-        if (parts && !s.parts.empty() && uMax >= 1 && std::abs(d.angleDeg) < 1e-9) {
+        draw.mod = {p.r, p.g, p.b, p.a};
+        // The plain pass at full alpha hides what is under the picture's opaque blocks.
+        if (i == 0 && !p.silhouette && p.a == 255 && !s.opaque.empty()) {
+            draw.opaque = &s.opaque;
+            draw.opaqueX = tx.x, draw.opaqueY = tx.y;
+        }
+        bool unturned = std::abs(d.angleDeg) < 1e-9;
+        if (parts && !s.parts.empty() && uMax >= 1 && unturned) {
             // Unturned: only the painted blocks, their shared edges placed by one sum so no seam opens.
             auto ex = [&](int px) { return static_cast<float>(m.tx + d.sx * (used.x + used.w * px / s.width)); };
             auto ey = [&](int py) { return static_cast<float>(m.ty + d.sy * (used.y + used.h * py / s.height)); };
-            auto flip = d.sy > 0 ? SDL_FLIP_NONE : SDL_FLIP_VERTICAL;
+            draw.flip = d.sy > 0 ? SDL_FLIP_NONE : SDL_FLIP_VERTICAL;
             for (const PixelRect& part : s.parts) {
                 float x0 = ex(part.x), x1 = ex(part.x + part.w);
                 float y0 = ey(part.y), y1 = ey(part.y + part.h);
-                SDL_FRect dst{x0, std::min(y0, y1), x1 - x0, std::abs(y1 - y0)};
-                SDL_Rect src{tx.x + part.x, tx.y + part.y, part.w, part.h};
-                SDL_RenderCopyExF(sdl_, tex, &src, &dst, 0, nullptr, flip);
+                draw.dst = {x0, std::min(y0, y1), x1 - x0, std::abs(y1 - y0)};
+                draw.src = {tx.x + part.x, tx.y + part.y, part.w, part.h};
+                list_.copy(draw);
             }
             continue;
         }
         // Scale about the registration point, then SDL turns the box about that same point.
-        SDL_FRect dst;
-        dst.x = static_cast<float>(m.tx + d.sx * used.x);
-        dst.w = static_cast<float>(d.sx * used.w);
-        int flip = SDL_FLIP_NONE;
+        draw.dst.x = static_cast<float>(m.tx + d.sx * used.x);
+        draw.dst.w = static_cast<float>(d.sx * used.w);
         if (d.sy > 0) {
-            dst.y = static_cast<float>(m.ty + d.sy * used.y);
-            dst.h = static_cast<float>(d.sy * used.h);
+            draw.dst.y = static_cast<float>(m.ty + d.sy * used.y);
+            draw.dst.h = static_cast<float>(d.sy * used.h);
         } else {
-            dst.y = static_cast<float>(m.ty + d.sy * (used.y + used.h));
-            dst.h = static_cast<float>(-d.sy * used.h);
-            flip = SDL_FLIP_VERTICAL;
+            draw.dst.y = static_cast<float>(m.ty + d.sy * (used.y + used.h));
+            draw.dst.h = static_cast<float>(-d.sy * used.h);
+            draw.flip = SDL_FLIP_VERTICAL;
         }
-        SDL_FPoint centre{static_cast<float>(m.tx - dst.x), static_cast<float>(m.ty - dst.y)};
-        SDL_Rect src{tx.x, tx.y, srcW, s.height};
-        SDL_RenderCopyExF(sdl_, tex, &src, &dst, d.angleDeg, &centre, static_cast<SDL_RendererFlip>(flip));
+        draw.centre = {static_cast<float>(m.tx - draw.dst.x), static_cast<float>(m.ty - draw.dst.y)};
+        draw.src = {tx.x, tx.y, srcW, s.height};
+        draw.angle = unturned ? 0 : d.angleDeg;
+        if (!unturned)
+            draw.opaque = nullptr;
+        list_.copy(draw);
     }
+    return n;
 }
 
 void SdlRenderer::blitTiles(Sprite& s, const rt::Rect& tile, double width, const rt::Matrix& m,
@@ -552,19 +588,23 @@ void SdlRenderer::blitTiles(Sprite& s, const rt::Rect& tile, double width, const
         return;
     int count = static_cast<int>(std::min(4096.0, std::ceil(width / tile.w - 1e-9)));
     bool straight = std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9;
-    for (int i = 0; i < count; ++i) {
-        double x0 = i * tile.w, x1 = std::min(width, x0 + tile.w);
-        double part = (x1 - x0) / tile.w;
-        if (!straight) {
-            blit(s, {x0, tile.y, tile.w * part, tile.h}, m, ct, part, false);
-            continue;
+    // Pass by pass along the strip: tiles do not overlap, and the tint's silhouettes are one texture apart.
+    int passes = 1;
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int i = 0; i < count; ++i) {
+            double x0 = i * tile.w, x1 = std::min(width, x0 + tile.w);
+            double part = (x1 - x0) / tile.w;
+            if (!straight) {
+                passes = std::max(passes, blit(s, {x0, tile.y, tile.w * part, tile.h}, m, ct, part, false, pass));
+                continue;
+            }
+            // Unturned strips meet on whole pixels, so no seam shows between tiles.
+            double sx0 = std::round(m.a * x0 + m.tx), sx1 = std::round(m.a * x1 + m.tx);
+            if (sx0 == sx1)
+                continue;
+            rt::Matrix snapped{(sx1 - sx0) / (x1 - x0), 0, 0, m.d, sx0 - (sx1 - sx0) / (x1 - x0) * x0, m.ty};
+            passes = std::max(passes, blit(s, {x0, tile.y, x1 - x0, tile.h}, snapped, ct, part, true, pass));
         }
-        // Unturned strips meet on whole pixels, so no seam shows between tiles.
-        double sx0 = std::round(m.a * x0 + m.tx), sx1 = std::round(m.a * x1 + m.tx);
-        if (sx0 == sx1)
-            continue;
-        rt::Matrix snapped{(sx1 - sx0) / (x1 - x0), 0, 0, m.d, sx0 - (sx1 - sx0) / (x1 - x0) * x0, m.ty};
-        blit(s, {x0, tile.y, x1 - x0, tile.h}, snapped, ct, part, false);
     }
 }
 
@@ -605,8 +645,11 @@ void SdlRenderer::drawShape(const rt::Shape& shape, const rt::Matrix& m, const r
         return;
     unsigned rgb = *shape.fill;
     auto channel = [](unsigned v, double mul, double off) { return u8((v * mul + off) / 255); };
-    SDL_Color c{channel((rgb >> 16) & 255, ct.rm, ct.ro), channel((rgb >> 8) & 255, ct.gm, ct.go),
-                channel(rgb & 255, ct.bm, ct.bo), u8(alpha)};
+    // Premultiplied where pictures are, so fills blend as they do.
+    double k = premultiplied_ ? alpha : 1;
+    SDL_Color c{u8(channel((rgb >> 16) & 255, ct.rm, ct.ro) / 255.0 * k),
+                u8(channel((rgb >> 8) & 255, ct.gm, ct.go) / 255.0 * k),
+                u8(channel(rgb & 255, ct.bm, ct.bo) / 255.0 * k), u8(alpha)};
     rt::Matrix full = view_ * m;
     std::vector<SDL_Vertex> verts;
     std::vector<int> idx;
@@ -624,12 +667,13 @@ void SdlRenderer::drawShape(const rt::Shape& shape, const rt::Matrix& m, const r
     }
     if (idx.empty())
         return;
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(sdl_, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(),
-                       static_cast<int>(idx.size()));
+    Draw fill;
+    fill.mode = premultiplied_ ? blendPremultiplied() : SDL_BLENDMODE_BLEND;
+    list_.triangles(fill, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
 void SdlRenderer::outlineShape(const rt::Shape& shape, const rt::Matrix& m, unsigned rgb) {
+    flush();
     rt::Matrix full = view_ * m;
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdl_, (rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255, 255);

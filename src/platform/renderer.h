@@ -10,6 +10,7 @@
 
 #include "platform/art.h"
 #include "platform/atlas.h"
+#include "platform/drawlist.h"
 #include "platform/text.h"
 #include "runtime/runtime.h"
 
@@ -28,6 +29,9 @@ class SdlRenderer : public rt::Renderer {
     // Stage coordinates to pixels of the current target; everything drawn until the next call uses it.
     // The target is `width` x `height` pixels; what falls outside is not sent to the renderer.
     void setView(const rt::Matrix& view, int width, int height) { view_ = view, targetW_ = width, targetH_ = height; }
+    // Sends what has been drawn since the last flush to the SDL renderer, leaving out what is hidden: before the
+    // frame is shown or read, or the clip changes.
+    void flush();
     // Once per shown frame: textures unused for a while are dropped.
     void endFrame();
     void setQuality(rt::Quality q) { quality_ = q; }
@@ -65,6 +69,7 @@ class SdlRenderer : public rt::Renderer {
         int x = 0, y = 0;                // the pixels' top left corner in the texture
         int textureW = 0, textureH = 0;  // the whole texture
         AtlasSlot slot;                  // page -1: a texture of its own
+        bool borrowed = false;           // in another's texture of its own, which goes with that
     };
     struct Sprite;
     SDL_Renderer* sdl_;
@@ -81,6 +86,8 @@ class SdlRenderer : public rt::Renderer {
     std::size_t bytes_ = 0;     // of every sprite's pixels
     std::size_t ownBytes_ = 0;  // of the textures not on atlas pages
     AtlasPacker packer_;
+    DrawList list_;                                  // the frame's draws so far
+    std::vector<Texels> dropLater_;                  // given up while draws from them were pending
     std::vector<SDL_Texture*> pages_;                // by page number; null while a page is empty
     std::unordered_map<SDL_Texture*, int> filters_;  // the scale mode each texture was last given
     std::unordered_map<std::string, std::unique_ptr<Sprite>> pictures_;
@@ -107,15 +114,19 @@ class SdlRenderer : public rt::Renderer {
     std::unique_ptr<Sprite> makeText(const std::string& text, const rt::TextFormat& format, double width, double height,
                                      bool wordWrap, double scale);
     bool upload(Sprite& s, Raster r);
-    Texels store(const Raster& r);
+    // On an atlas page (page `near` first when it has room) or in a texture of its own.
+    Texels store(const Raster& r, int near = -1);
+    // A picture and its silhouette in one texture of their own, one above the other: none when too tall.
+    bool storeWithSilhouette(const Raster& r, const Raster& silhouette, Texels& picture, Texels& below);
     void drop(Texels& t);
     void useFilter(SDL_Texture* t, int scaleMode);
     void ensureSilhouette(Sprite& s);
     // Draws the sprite's pixels over `local` (in the coordinates of `m`, which already includes the view).
     // `uMax` is the share of the texture's width to use, from its left edge (the last tile of a strip).
     // `parts`: an unturned copy may draw only the painted blocks (not for strips, whose tiles must meet).
-    void blit(Sprite& s, const rt::Rect& local, const rt::Matrix& m, const rt::ColorTransform& ct, double uMax = 1,
-              bool parts = true);
+    // `onlyPass`: that pass alone of those the colour transform needs. Returns how many it needs.
+    int blit(Sprite& s, const rt::Rect& local, const rt::Matrix& m, const rt::ColorTransform& ct, double uMax = 1,
+             bool parts = true, int onlyPass = -1);
     void blitTiles(Sprite& s, const rt::Rect& tile, double width, const rt::Matrix& m, const rt::ColorTransform& ct);
     void release(Sprite& s);
 };

@@ -290,6 +290,7 @@ void SdlPlatform::paint(rt::Runtime& rt) {
     SDL_RenderSetClipRect(sdl_, &stage);
     renderer_->setView(box_.view(), box_.width, box_.height);
     rt.render(*renderer_);
+    renderer_->flush();
     SDL_RenderSetClipRect(sdl_, nullptr);
 }
 

@@ -106,6 +106,7 @@ bool SdlPlatform::sheet(rt::Runtime& rt, const std::string& symbol, const std::f
         SDL_RenderSetClipRect(sdl_, &cell);
         renderer_->setView(view, width, height);
         drawTree(*renderer_, *clip, rt::Matrix{}, rt::ColorTransform{});
+        renderer_->flush();
         outlineTree(*renderer_, *clip, rt::Matrix{});
         // The registration point.
         rt::Point o = view.apply({0, 0});

@@ -9,10 +9,10 @@
 
 namespace qm::platform {
 
-SdlRenderer::Texels SdlRenderer::store(const Raster& r) {
+SdlRenderer::Texels SdlRenderer::store(const Raster& r, int near) {
     Texels t;
     if (r.width + 2 <= kAtlasLargest && r.height + 2 <= kAtlasLargest) {
-        if (auto slot = packer_.place(r.width + 2, r.height + 2)) {
+        if (auto slot = packer_.place(r.width + 2, r.height + 2, near)) {
             if (slot->page >= static_cast<int>(pages_.size()))
                 pages_.resize(slot->page + 1, nullptr);
             SDL_Texture*& page = pages_[slot->page];
@@ -53,9 +53,42 @@ SdlRenderer::Texels SdlRenderer::store(const Raster& r) {
     return t;
 }
 
+bool SdlRenderer::storeWithSilhouette(const Raster& r, const Raster& silhouette, Texels& picture, Texels& below) {
+    // The picture, its last row again, the silhouette's first row, then the silhouette: a filtered edge of
+    // either reads only its own pixels, as at the edge of a texture.
+    const int w = r.width, h = r.height, total = 2 * h + 2;
+    if (silhouette.width != w || silhouette.height != h || total > maxTexture_)
+        return false;
+    SDL_Texture* both = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, total);
+    if (!both)
+        return false;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * total);
+    auto row = [&](const Raster& from, int y) { return from.pixels.begin() + static_cast<std::ptrdiff_t>(y) * w; };
+    auto out = pixels.begin();
+    out = std::copy(r.pixels.begin(), r.pixels.end(), out);
+    out = std::copy(row(r, h - 1), row(r, h), out);
+    out = std::copy(row(silhouette, 0), row(silhouette, 1), out);
+    std::copy(silhouette.pixels.begin(), silhouette.pixels.end(), out);
+    SDL_UpdateTexture(both, nullptr, pixels.data(), w * 4);
+    ownBytes_ += pixels.size() * 4;
+    picture = Texels{both, 0, 0, w, total, AtlasSlot{}, false};
+    below = Texels{both, 0, h + 2, w, total, AtlasSlot{}, true};
+    return true;
+}
+
 void SdlRenderer::drop(Texels& t) {
     if (!t.texture)
         return;
+    if (t.borrowed) {
+        t = Texels{};
+        return;
+    }
+    if (!list_.empty()) {
+        // Drawn from in this frame, perhaps: its texture and its place on a page are kept until the frame is out.
+        dropLater_.push_back(t);
+        t = Texels{};
+        return;
+    }
     if (t.slot.page < 0) {
         filters_.erase(t.texture);
         SDL_DestroyTexture(t.texture);

@@ -100,6 +100,24 @@ TEST_F(Drawing, ATintAddsItsColourAndFillsDrawButHitShapesDoNot) {
     expectNear(at(img, 100, 200), kInk, "background");
 }
 
+TEST_F(Drawing, ALargeTintedPictureAndWhatItHidesDrawAsTheyDoSmall) {
+    // Large enough for textures of their own, the tint's silhouette beside the picture. The lower block hides
+    // most of one drawn under it, which still shows beyond its edges.
+    open(960, 540);
+    auto under = place("block", 300, 200);
+    under->setScaleX(8), under->setScaleY(8);
+    under->setColorTransform(rt::ColorTransform::tint(0x00ff00, 1));
+    auto over = place("block", 340, 260);
+    over->setScaleX(8), over->setScaleY(8);
+    over->setColorTransform(rt::ColorTransform::tint(0x0000ff, 0.5));
+    Raster img = shot();
+    // The blocks are 40 x 30 units drawn about their middles: the upper covers 180..500 x 140..380.
+    expectNear(at(img, 340, 260), {128, 0, 128}, "the upper block, tinted half blue");
+    expectNear(at(img, 340, 377), {128, 0, 128}, "its lower edge");
+    expectNear(at(img, 160, 100), kGreen, "the block under it, where it is not hidden");
+    expectNear(at(img, 340, 400), kInk, "below both");
+}
+
 TEST_F(Drawing, MirroringAndTurningFlipThePictureAboutItsRegistrationPoint) {
     // 1280 x 800 shows the stage at 4/3 with bars above and below; the screenshot is the stage alone.
     open(1280, 800);
