@@ -1,6 +1,7 @@
 #include "platform/renderer.h"
 
 #include "platform/mesh.h"
+#include "platform/sprite.h"
 
 #include <SDL.h>
 
@@ -76,26 +77,6 @@ bool sameFormat(const rt::TextFormat& a, const rt::TextFormat& b) {
 
 }  // namespace
 
-struct SdlRenderer::Sprite {
-    Texels texture;
-    Texels silhouette;
-    bool silhouetteFailed = false;
-    // A large picture's painted blocks, in its pixels: an unturned copy draws only these. Empty: all of it.
-    std::vector<PixelRect> parts;
-    std::vector<PixelRect> opaque;  // its fully opaque blocks, in its pixels (large pictures only)
-    int width = 0, height = 0;
-    rt::Rect area;  // what the pixels cover: SVG units for pictures, field px for text
-    std::uint64_t used = 0;
-    std::size_t bytes = 0;
-    bool ahead = false;              // a picture made ahead that has not been drawn yet
-    std::function<Raster()> remake;  // the same pixels again, to make the silhouette when a tint first needs it
-    // Text only: what the pixels show.
-    std::string text;
-    rt::TextFormat format;
-    double fieldWidth = 0, fieldHeight = 0, scale = 0;
-    bool wordWrap = true;
-};
-
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SvgArt& art, PangoText& text)
     : sdl_(renderer), art_(art), text_(text), packer_(kAtlasPage, kAtlasPages) {
     SDL_RendererInfo info;
@@ -119,6 +100,7 @@ SdlRenderer::~SdlRenderer() {
 void SdlRenderer::release(Sprite& s) {
     drop(s.texture);
     drop(s.silhouette);
+    drop(s.tinted);
     bytes_ -= s.bytes;
     s.bytes = 0;
 }
@@ -207,36 +189,6 @@ bool SdlRenderer::upload(Sprite& s, Raster r) {
         s.opaque = opaqueParts(r, kOpaqueCell);
     }
     return true;
-}
-
-void SdlRenderer::ensureSilhouette(Sprite& s) {
-    if (s.silhouette.texture || s.silhouetteFailed || !s.remake)
-        return;
-    // Beside the picture, so the tint's pass draws from the texture just drawn from.
-    Raster r = s.remake();
-    Raster silhouette = silhouetteOf(r);
-    if (!premultiplied_) {
-        unpremultiply(r);
-        unpremultiply(silhouette);
-    }
-    if (r.width != s.width || r.height != s.height) {
-        s.silhouetteFailed = true;
-        return;
-    }
-    Texels picture, below;
-    if (s.texture.slot.page < 0 && storeWithSilhouette(r, silhouette, picture, below)) {
-        drop(s.texture);
-        s.texture = picture;
-        s.silhouette = below;
-    } else {
-        s.silhouette = store(silhouette, s.texture.slot.page);
-    }
-    if (!s.silhouette.texture) {
-        s.silhouetteFailed = true;
-        return;
-    }
-    bytes_ += s.bytes;
-    s.bytes *= 2;
 }
 
 SdlRenderer::Sprite* SdlRenderer::pictureSprite(const rt::PictureSymbol& sym, double onScreen, bool tile) {
@@ -504,10 +456,19 @@ int SdlRenderer::blit(Sprite& s, const rt::Rect& local, const rt::Matrix& m, con
         return 0;
     }
     bool tinted = ct.ro != 0 || ct.go != 0 || ct.bo != 0;
-    if (tinted)
-        ensureSilhouette(s);
+    const Texels* base = &s.texture;
     Pass passes[4];
-    int n = passesFor(ct, alpha, premultiplied_, subtractive_, tinted && s.silhouette.texture, passes);
+    int n = 0;
+    if (tinted && bakedTint(s, ct)) {
+        // The tint is in the pixels: one plain pass.
+        base = &s.tinted;
+        Uint8 k = u8(alpha);
+        passes[n++] = {false, blendPremultiplied(), k, k, k, k};
+    } else {
+        if (tinted)
+            ensureSilhouette(s);
+        n = passesFor(ct, alpha, premultiplied_, subtractive_, tinted && s.silhouette.texture, passes);
+    }
     int srcW = std::clamp(static_cast<int>(std::lround(uMax * s.width)), 1, s.width);
     double u1 = double(srcW) / s.width;
     rt::Rect used{local.x, local.y, local.w * (u1 / std::max(uMax, 1e-9)), local.h};
@@ -519,7 +480,7 @@ int SdlRenderer::blit(Sprite& s, const rt::Rect& local, const rt::Matrix& m, con
         if (onlyPass >= 0 && i != onlyPass)
             continue;
         const Pass& p = passes[i];
-        const Texels& tx = p.silhouette ? s.silhouette : s.texture;
+        const Texels& tx = p.silhouette ? s.silhouette : *base;
         Draw draw;
         draw.texture = tx.texture;
         draw.mode = p.mode;

@@ -121,6 +121,8 @@ class SdlRenderer : public rt::Renderer {
     void drop(Texels& t);
     void useFilter(SDL_Texture* t, int scaleMode);
     void ensureSilhouette(Sprite& s);
+    // Whether the sprite has a copy with this tint in its pixels, in `tinted`; made at the first tinted draw.
+    bool bakedTint(Sprite& s, const rt::ColorTransform& ct);
     // Draws the sprite's pixels over `local` (in the coordinates of `m`, which already includes the view).
     // `uMax` is the share of the texture's width to use, from its left edge (the last tile of a strip).
     // `parts`: an unturned copy may draw only the painted blocks (not for strips, whose tiles must meet).

@@ -1,0 +1,42 @@
+#pragma once
+// What the renderer keeps of a picture or a line of text it has drawn.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/renderer.h"
+
+namespace qm::platform {
+
+// A colour transform's multipliers and offsets as whole 255ths, to tell tints apart.
+using TintKey = std::array<int, 6>;
+
+struct SdlRenderer::Sprite {
+    Texels texture;
+    Texels silhouette;
+    bool silhouetteFailed = false;
+    // A large picture drawn with one tint has a copy with the tint in its pixels, made at its first tinted
+    // draw. Another tint is drawn in passes.
+    Texels tinted;
+    TintKey tint{};
+    bool tintTried = false;
+    // A large picture's painted blocks, in its pixels: an unturned copy draws only these. Empty: all of it.
+    std::vector<PixelRect> parts;
+    std::vector<PixelRect> opaque;  // its fully opaque blocks, in its pixels (large pictures only)
+    int width = 0, height = 0;
+    rt::Rect area;  // what the pixels cover: SVG units for pictures, field px for text
+    std::uint64_t used = 0;
+    std::size_t bytes = 0;
+    bool ahead = false;              // a picture made ahead that has not been drawn yet
+    std::function<Raster()> remake;  // the same pixels again, to make the silhouette when a tint first needs it
+    // Text only: what the pixels show.
+    std::string text;
+    rt::TextFormat format;
+    double fieldWidth = 0, fieldHeight = 0, scale = 0;
+    bool wordWrap = true;
+};
+
+}  // namespace qm::platform

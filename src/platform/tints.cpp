@@ -1,0 +1,90 @@
+// Tints: a colour added to a picture's painted pixels, by a second pass of its silhouette, or baked in.
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sprite.h"
+
+namespace qm::platform {
+
+namespace {
+
+TintKey keyOf(const rt::ColorTransform& ct) {
+    auto whole = [](double v) { return static_cast<int>(std::lround(std::clamp(v, -2.0, 2.0) * 255)); };
+    auto offset = [](double v) { return static_cast<int>(std::lround(std::clamp(v, -255.0, 255.0))); };
+    return {whole(ct.rm), whole(ct.gm), whole(ct.bm), offset(ct.ro), offset(ct.go), offset(ct.bo)};
+}
+
+}  // namespace
+
+void SdlRenderer::ensureSilhouette(Sprite& s) {
+    if (s.silhouette.texture || s.silhouetteFailed || !s.remake)
+        return;
+    // Beside the picture, so the tint's pass draws from the texture just drawn from.
+    Raster r = s.remake();
+    Raster silhouette = silhouetteOf(r);
+    if (!premultiplied_) {
+        unpremultiply(r);
+        unpremultiply(silhouette);
+    }
+    if (r.width != s.width || r.height != s.height) {
+        s.silhouetteFailed = true;
+        return;
+    }
+    Texels picture, below;
+    if (s.texture.slot.page < 0 && storeWithSilhouette(r, silhouette, picture, below)) {
+        drop(s.texture);
+        s.texture = picture;
+        s.silhouette = below;
+    } else {
+        s.silhouette = store(silhouette, s.texture.slot.page);
+    }
+    if (!s.silhouette.texture) {
+        s.silhouetteFailed = true;
+        return;
+    }
+    bytes_ += s.bytes;
+    s.bytes *= 2;
+}
+
+bool SdlRenderer::bakedTint(Sprite& s, const rt::ColorTransform& ct) {
+    // Only large pictures, where a second pass over their area costs, and only on a renderer that blends
+    // premultiplied pixels, which may then carry more colour than coverage.
+    if (!premultiplied_ || s.texture.slot.page >= 0 || !s.remake)
+        return false;
+    TintKey key = keyOf(ct);
+    if (s.tinted.texture)
+        return s.tint == key;
+    if (s.tintTried)
+        return false;
+    s.tintTried = true;
+    Raster r = s.remake();
+    if (r.width != s.width || r.height != s.height)
+        return false;
+    const double m[3] = {std::max(0.0, ct.rm), std::max(0.0, ct.gm), std::max(0.0, ct.bm)};
+    const double o[3] = {ct.ro, ct.go, ct.bo};
+    for (auto& px : r.pixels) {
+        std::uint32_t a = px >> 24;
+        if (a == 0)
+            continue;
+        std::uint32_t out = a << 24;
+        for (int c = 0; c < 3; ++c) {
+            int shift = 16 - 8 * c;
+            double v = ((px >> shift) & 255) * m[c] + o[c] * a / 255.0;
+            out |= static_cast<std::uint32_t>(std::clamp(std::lround(v), 0L, 255L)) << shift;
+        }
+        px = out;
+    }
+    s.tinted = store(r);
+    if (!s.tinted.texture)
+        return false;
+    s.tint = key;
+    std::size_t more = static_cast<std::size_t>(r.width) * r.height * 4;
+    bytes_ += more;
+    s.bytes += more;
+    return true;
+}
+
+}  // namespace qm::platform
