@@ -4,6 +4,9 @@
 #include "platform/sprite.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -15,13 +18,24 @@ namespace qm::platform {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr std::uint64_t kUnusedMs = 15000;   // a texture unused this long is dropped
-constexpr std::size_t kBudget = 512u << 20;  // above this many bytes of textures, the oldest go
+
+void giveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+// Ages are counted in frames shown, 60 to a second.
+constexpr std::uint64_t kUnusedFrames = 900;  // a texture unused this long is dropped
+constexpr std::size_t kBudget = 512u << 20;   // above this many bytes of textures, the oldest go
 constexpr std::size_t kBudgetAfter = 384u << 20;
 // Above this many bytes of textures (atlas pages counted whole), what has not been drawn for a short while goes
 // sooner: the last room's or stage's pictures after a change, while those of the screen in view stay.
 constexpr std::size_t kRoomy = 64u << 20;
-constexpr std::uint64_t kUnusedRoomyMs = 2000;
+constexpr std::uint64_t kUnusedRoomyFrames = 120;
+// A frame that makes this many pictures or lines of text shows a new screen. Half a second on, when over
+// kRoomy, what that screen has not drawn goes: the screen before it.
+constexpr int kNewScreen = 8;
+constexpr std::uint64_t kNewScreenSettled = 30;
 // Large pictures are looked at in squares of this many pixels for what they leave clear.
 constexpr int kPartCell = 64;
 // And in squares of this many for what they paint opaque.
@@ -90,7 +104,6 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SvgArt& art, PangoText& text)
         subtractive_ = premultiplied_ && SDL_SetTextureBlendMode(probe, blendSubtractPremultiplied()) == 0;
         SDL_DestroyTexture(probe);
     }
-    now_ = SDL_GetTicks64();
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -129,14 +142,27 @@ void SdlRenderer::flush() {
 }
 
 void SdlRenderer::endFrame() {
-    now_ = SDL_GetTicks64();
-    if (++frames_ % 30 != 0 && memory() <= kBudget)
+    ++now_;
+    if (madeInFrame_ >= kNewScreen)
+        screenStart_ = now_;
+    bool settled = screenStart_ && now_ == screenStart_ + kNewScreenSettled && memory() > kRoomy;
+    if (now_ % 30 != 0 && memory() <= kBudget && !settled)
         return;
-    std::uint64_t unused = memory() > kRoomy ? kUnusedRoomyMs : kUnusedMs;
-    std::uint64_t stale = now_ > unused ? now_ - unused : 0;
+    std::uint64_t unused = memory() > kRoomy ? kUnusedRoomyFrames : kUnusedFrames;
+    const std::uint64_t unusedBefore = now_ > unused ? now_ - unused : 0;
+    std::uint64_t stale = settled ? std::max(unusedBefore, screenStart_) : unusedBefore;
+    const std::size_t had = memory();
+    dropUnused(stale, unusedBefore);
+    // The pixels freed go back to the system, not only to the heap.
+    if (memory() < had)
+        giveBackFreedMemory();
+}
+
+void SdlRenderer::dropUnused(std::uint64_t stale, std::uint64_t unusedBefore) {
     auto sweep = [&](auto& map, std::uint64_t before) {
         for (auto it = map.begin(); it != map.end();) {
-            if (it->second->used < before) {
+            // What was made ahead for a screen to come waits for the usual age.
+            if (it->second->used < (it->second->ahead ? std::min(before, unusedBefore) : before)) {
                 release(*it->second);
                 it = map.erase(it);
             } else {
@@ -146,7 +172,7 @@ void SdlRenderer::endFrame() {
     };
     sweep(pictures_, stale);
     sweep(texts_, stale);
-    sweep(warmTexts_, stale);
+    sweep(warmTexts_, unusedBefore);
     if (memory() <= kBudget)
         return;
     // Over the budget: drop the least recently used until well under it.
@@ -191,11 +217,7 @@ bool SdlRenderer::upload(Sprite& s, Raster r) {
     return true;
 }
 
-SdlRenderer::Sprite* SdlRenderer::pictureSprite(const rt::PictureSymbol& sym, double onScreen, bool tile) {
-    rt::Rect ink = art_.inkExtent(sym.file, sym.element);
-    double unit = std::abs(sym.scale);
-    if (ink.empty() || !(unit > 0) || !(onScreen > 0))
-        return nullptr;
+int SdlRenderer::scaleStep(const rt::Rect& ink, double unit, double onScreen) const {
     // Half-octave steps of scale, so a picture that grows or shrinks is drawn anew only a few times; low
     // quality takes the step below, medium the step above.
     double steps = std::log2(onScreen) * 2;
@@ -205,9 +227,21 @@ SdlRenderer::Sprite* SdlRenderer::pictureSprite(const rt::PictureSymbol& sym, do
     double largest = (maxTexture_ - 4) / std::max(ink.w, ink.h) / unit;
     while (step > -20 && std::exp2(step / 2.0) > largest)
         --step;
-    auto keyOf = [&](int st) {
-        return sym.file + '#' + sym.element + (tile ? "|t" : "|p") + std::to_string(st) + '|' + std::to_string(unit);
-    };
+    return step;
+}
+
+std::string SdlRenderer::pictureKey(const rt::PictureSymbol& sym, bool tile, int step) {
+    return sym.file + '#' + sym.element + (tile ? "|t" : "|p") + std::to_string(step) + '|' +
+           std::to_string(std::abs(sym.scale));
+}
+
+SdlRenderer::Sprite* SdlRenderer::pictureSprite(const rt::PictureSymbol& sym, double onScreen, bool tile) {
+    rt::Rect ink = art_.inkExtent(sym.file, sym.element);
+    double unit = std::abs(sym.scale);
+    if (ink.empty() || !(unit > 0) || !(onScreen > 0))
+        return nullptr;
+    int step = scaleStep(ink, unit, onScreen);
+    auto keyOf = [&](int st) { return pictureKey(sym, tile, st); };
     // A copy up to twice as fine will do. Those made ahead and not drawn yet are left out, except one at this
     // very step, so what is shown does not hang on how far ahead pictures were made.
     Sprite* madeAhead = nullptr;
@@ -572,6 +606,8 @@ void SdlRenderer::blitTiles(Sprite& s, const rt::Rect& tile, double width, const
 void SdlRenderer::drawPicture(const rt::Picture& p, const rt::Matrix& m, const rt::ColorTransform& ct) {
     rt::Matrix full = view_ * m;
     const rt::PictureSymbol& sym = p.symbol();
+    if (farLargePicture(sym, full))
+        return;
     Sprite* s = pictureSprite(sym, screenScale(full), false);
     if (!s)
         return;

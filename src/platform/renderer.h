@@ -77,14 +77,14 @@ class SdlRenderer : public rt::Renderer {
     PangoText& text_;
     rt::Matrix view_;
     int targetW_ = 960, targetH_ = 540;
-    int frames_ = 0;
     rt::Quality quality_ = rt::Quality::medium;
     bool premultiplied_ = true;  // the renderer blends premultiplied pixels; else textures are straight alpha
     bool subtractive_ = false;   // it can also take a colour away (tints below zero)
     int maxTexture_ = 4096;
-    std::uint64_t now_ = 0;     // milliseconds, for dropping unused textures
-    std::size_t bytes_ = 0;     // of every sprite's pixels
-    std::size_t ownBytes_ = 0;  // of the textures not on atlas pages
+    std::uint64_t now_ = 0;          // frames shown, for dropping unused textures
+    std::uint64_t screenStart_ = 0;  // the frame a new screen was first shown
+    std::size_t bytes_ = 0;          // of every sprite's pixels
+    std::size_t ownBytes_ = 0;       // of the textures not on atlas pages
     AtlasPacker packer_;
     DrawList list_;                                  // the frame's draws so far
     std::vector<Texels> dropLater_;                  // given up while draws from them were pending
@@ -109,7 +109,13 @@ class SdlRenderer : public rt::Renderer {
     bool makingAhead_ = false;  // pictureSprite is being called by warmSome
     void collectWarm(const rt::Library& lib, const rt::ClipSymbol& clip, int frame, const rt::Matrix& m, int depth);
 
+    int scaleStep(const rt::Rect& ink, double unit, double onScreen) const;
+    static std::string pictureKey(const rt::PictureSymbol& sym, bool tile, int step);
     Sprite* pictureSprite(const rt::PictureSymbol& sym, double screenScale, bool tile);
+    // A picture larger than kLarge pixels on screen and over a screen from the view: not made or drawn, so the
+    // rooms of a stage that are out of sight hold no pixels.
+    static constexpr double kLarge = 2048;
+    bool farLargePicture(const rt::PictureSymbol& sym, const rt::Matrix& full);
     Sprite* textSprite(const rt::TextField& t, double screenScale);
     std::unique_ptr<Sprite> makeText(const std::string& text, const rt::TextFormat& format, double width, double height,
                                      bool wordWrap, double scale);
@@ -131,6 +137,9 @@ class SdlRenderer : public rt::Renderer {
              bool parts = true, int onlyPass = -1);
     void blitTiles(Sprite& s, const rt::Rect& tile, double width, const rt::Matrix& m, const rt::ColorTransform& ct);
     void release(Sprite& s);
+    // Drops what was last drawn before frame `stale` (before `unusedBefore` for what was made ahead and text
+    // made ahead), then the least recently drawn while over the budget.
+    void dropUnused(std::uint64_t stale, std::uint64_t unusedBefore);
 };
 
 }  // namespace qm::platform

@@ -118,6 +118,16 @@ TEST_F(Drawing, ALargeTintedPictureAndWhatItHidesDrawAsTheyDoSmall) {
     expectNear(at(img, 340, 400), kInk, "below both");
 }
 
+TEST_F(Drawing, AVeryLargePictureMostlyOffScreenStillDrawsWhereItShows) {
+    // 3200 px wide, its middle far to the left: only its right end is in view.
+    open(960, 540);
+    auto wide = place("block", -1200, 270);
+    wide->setScaleX(80), wide->setScaleY(4);
+    Raster img = shot();
+    expectNear(at(img, 200, 270), kRed, "its right end");
+    expectNear(at(img, 500, 270), kInk, "beyond it");
+}
+
 TEST_F(Drawing, MirroringAndTurningFlipThePictureAboutItsRegistrationPoint) {
     // 1280 x 800 shows the stage at 4/3 with bars above and below; the screenshot is the stage alone.
     open(1280, 800);

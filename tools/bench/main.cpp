@@ -283,7 +283,7 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     CLI::App cli{"Measures Quellmoor's frame times, start-up and memory on the real renderer.", "quellmoor-bench"};
-    int frames = 900, entries = 100;
+    int frames = 900, entries = 104;
     bool quick = false;
     cli.add_option("--frames", frames, "Frames of play measured in each scenario")->check(CLI::Range(1, 100000));
     cli.add_flag("--quick", quick, "A short run: few frames and few stage entries");
@@ -373,7 +373,7 @@ int main(int argc, char** argv) {
     b.floorMedian = statsOf(b.floor).median;
 
     // Stage entries: entered and left again and again; the memory must settle after the first round, which
-    // enters each stage of the cycle once.
+    // enters each stage of the cycle once. The last reading is at the end of a round too, 13 rounds on.
     const int kStages[] = {3, 6, 8, 10, 12, 2, 5, 14};
     constexpr int kFirst = 8;
     double afterFirst = 0, afterAll = 0;
