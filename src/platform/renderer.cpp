@@ -35,6 +35,10 @@ constexpr std::uint64_t kUnusedRoomyFrames = 120;
 // A frame that makes this many pictures or lines of text shows a new screen. Half a second on, when over
 // kRoomy, what that screen has not drawn goes: the screen before it.
 constexpr int kNewScreen = 8;
+// A picture that takes this long to make, and holds no more than kCostlyLargest bytes, is costly: costly ones
+// are kept up to kCostlyKept bytes.
+constexpr double kCostlyMs = 12;
+constexpr std::size_t kCostlyLargest = 8u << 20, kCostlyKept = 32u << 20;
 constexpr std::uint64_t kNewScreenSettled = 30;
 // Large pictures are looked at in squares of this many pixels for what they leave clear.
 constexpr int kPartCell = 64;
@@ -159,10 +163,26 @@ void SdlRenderer::endFrame() {
 }
 
 void SdlRenderer::dropUnused(std::uint64_t stale, std::uint64_t unusedBefore) {
+    // Pictures slow to make and not large are kept, the most recently drawn first, up to kCostlyKept bytes:
+    // a menu or a warning that comes back now and then is not made again each time.
+    std::vector<std::pair<std::uint64_t, Sprite*>> costly;
+    for (auto& [k, s] : pictures_) {
+        s->kept = false;
+        if (s->costly)
+            costly.emplace_back(s->used, s.get());
+    }
+    std::sort(costly.begin(), costly.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::size_t kept = 0;
+    for (auto& [used, s] : costly) {
+        if (kept + s->bytes > kCostlyKept)
+            break;
+        kept += s->bytes;
+        s->kept = true;
+    }
     auto sweep = [&](auto& map, std::uint64_t before) {
         for (auto it = map.begin(); it != map.end();) {
             // What was made ahead for a screen to come waits for the usual age.
-            if (it->second->used < (it->second->ahead ? std::min(before, unusedBefore) : before)) {
+            if (!it->second->kept && it->second->used < (it->second->ahead ? std::min(before, unusedBefore) : before)) {
                 release(*it->second);
                 it = map.erase(it);
             } else {
@@ -269,7 +289,10 @@ SdlRenderer::Sprite* SdlRenderer::pictureSprite(const rt::PictureSymbol& sym, do
     std::string file = sym.file, element = sym.element;
     SvgArt* art = &art_;
     s->remake = [art, file, element, unitScale, tile] { return art->rasterise(file, element, unitScale, tile); };
+    const std::uint64_t started = SDL_GetPerformanceCounter();
     upload(*s, s->remake());
+    s->costly = (SDL_GetPerformanceCounter() - started) * 1000.0 / SDL_GetPerformanceFrequency() >= kCostlyMs &&
+                s->bytes <= kCostlyLargest;
     s->used = now_;
     Sprite* out = s->texture.texture ? s.get() : nullptr;
     pictures_[keyOf(step)] = std::move(s);  // a picture that cannot be drawn is remembered too, and not tried again

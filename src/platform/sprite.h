@@ -31,6 +31,8 @@ struct SdlRenderer::Sprite {
     std::uint64_t used = 0;
     std::size_t bytes = 0;
     bool ahead = false;              // a picture made ahead that has not been drawn yet
+    bool costly = false;             // slow to make and not large
+    bool kept = false;               // costly, and kept at the last sweep
     std::function<Raster()> remake;  // the same pixels again, to make the silhouette when a tint first needs it
     // Text only: what the pixels show.
     std::string text;
