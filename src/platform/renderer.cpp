@@ -168,7 +168,7 @@ void SdlRenderer::dropUnused(std::uint64_t stale, std::uint64_t unusedBefore) {
     std::vector<std::pair<std::uint64_t, Sprite*>> costly;
     for (auto& [k, s] : pictures_) {
         s->kept = false;
-        if (s->costly)
+        if (s->costly && s->used < stale)  // those in use stay anyway
             costly.emplace_back(s->used, s.get());
     }
     std::sort(costly.begin(), costly.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
