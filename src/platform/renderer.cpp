@@ -38,7 +38,7 @@ constexpr int kNewScreen = 8;
 // A picture that takes this long to make, and holds no more than kCostlyLargest bytes, is costly: costly ones
 // are kept up to kCostlyKept bytes.
 constexpr double kCostlyMs = 12;
-constexpr std::size_t kCostlyLargest = 8u << 20, kCostlyKept = 32u << 20;
+constexpr std::size_t kCostlyLargest = 8u << 20, kCostlyKept = 16u << 20;
 constexpr std::uint64_t kNewScreenSettled = 30;
 // Large pictures are looked at in squares of this many pixels for what they leave clear.
 constexpr int kPartCell = 64;
