@@ -1,13 +1,42 @@
-// Where the renderer keeps pixels: small ones on shared atlas pages, large ones in textures of their own.
+// Where the renderer keeps pixels, small ones on shared atlas pages, large ones in textures of their own, and
+// when it lets them go.
 
-#include "platform/renderer.h"
+#include "platform/sprite.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <vector>
 
 namespace qm::platform {
+
+namespace {
+
+// Ages are counted in frames shown, 60 to a second.
+constexpr std::uint64_t kUnusedFrames = 900;  // a texture unused this long is dropped
+constexpr std::size_t kBudget = 512u << 20;   // above this many bytes of textures, the oldest go
+constexpr std::size_t kBudgetAfter = 384u << 20;
+// Above this many bytes of textures (atlas pages counted whole), what has not been drawn for a short while goes
+// sooner: the last room's or stage's pictures after a change, while those of the screen in view stay.
+constexpr std::size_t kRoomy = 64u << 20;
+constexpr std::uint64_t kUnusedRoomyFrames = 120;
+// A frame that makes this many pictures or lines of text shows a new screen. Half a second on, when over
+// kRoomy, what that screen has not drawn goes: the screen before it.
+constexpr int kNewScreen = 8;
+constexpr std::uint64_t kNewScreenSettled = 30;
+// Of the pictures slow to make, those out of use are kept up to this many bytes.
+constexpr std::size_t kCostlyKept = 16u << 20;
+
+void giveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 SdlRenderer::Texels SdlRenderer::store(const Raster& r, int near) {
     Texels t;
@@ -112,6 +141,78 @@ void SdlRenderer::useFilter(SDL_Texture* t, int mode) {
 std::size_t SdlRenderer::memory() const {
     auto side = static_cast<std::size_t>(packer_.pageSize());
     return ownBytes_ + static_cast<std::size_t>(packer_.pagesInUse()) * side * side * 4;
+}
+
+void SdlRenderer::endFrame() {
+    ++now_;
+    if (madeInFrame_ >= kNewScreen)
+        screenStart_ = now_;
+    bool settled = screenStart_ && now_ == screenStart_ + kNewScreenSettled && memory() > kRoomy;
+    if (now_ % 30 != 0 && memory() <= kBudget && !settled)
+        return;
+    std::uint64_t unused = memory() > kRoomy ? kUnusedRoomyFrames : kUnusedFrames;
+    const std::uint64_t unusedBefore = now_ > unused ? now_ - unused : 0;
+    std::uint64_t stale = settled ? std::max(unusedBefore, screenStart_) : unusedBefore;
+    const std::size_t had = memory();
+    dropUnused(stale, unusedBefore);
+    // The pixels freed go back to the system, not only to the heap.
+    if (memory() < had)
+        giveBackFreedMemory();
+}
+
+void SdlRenderer::dropUnused(std::uint64_t stale, std::uint64_t unusedBefore) {
+    // Pictures slow to make and not large are kept, the most recently drawn first, up to kCostlyKept bytes:
+    // a menu or a warning that comes back now and then is not made again each time.
+    std::vector<std::pair<std::uint64_t, Sprite*>> costly;
+    for (auto& [k, s] : pictures_) {
+        s->kept = false;
+        if (s->costly && s->used < stale)  // those in use stay anyway
+            costly.emplace_back(s->used, s.get());
+    }
+    std::sort(costly.begin(), costly.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::size_t kept = 0;
+    for (auto& [used, s] : costly) {
+        if (kept + s->bytes > kCostlyKept)
+            break;
+        kept += s->bytes;
+        s->kept = true;
+    }
+    auto sweep = [&](auto& map, std::uint64_t before) {
+        for (auto it = map.begin(); it != map.end();) {
+            // What was made ahead for a screen to come waits for the usual age.
+            if (!it->second->kept && it->second->used < (it->second->ahead ? std::min(before, unusedBefore) : before)) {
+                release(*it->second);
+                it = map.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    };
+    sweep(pictures_, stale);
+    sweep(texts_, stale);
+    sweep(warmTexts_, unusedBefore);
+    if (memory() <= kBudget)
+        return;
+    // Over the budget: drop the least recently used until well under it.
+    std::vector<std::pair<std::uint64_t, std::size_t>> ages;
+    for (auto& [k, s] : pictures_)
+        ages.emplace_back(s->used, s->bytes);
+    for (auto& [k, s] : texts_)
+        ages.emplace_back(s->used, s->bytes);
+    for (auto& [k, s] : warmTexts_)
+        ages.emplace_back(s->used, s->bytes);
+    std::sort(ages.begin(), ages.end());
+    std::size_t freed = 0, need = memory() - kBudgetAfter;
+    std::uint64_t cut = 0;
+    for (auto& [used, bytes] : ages) {
+        if (freed >= need)
+            break;
+        freed += bytes;
+        cut = used + 1;
+    }
+    sweep(pictures_, cut);
+    sweep(texts_, cut);
+    sweep(warmTexts_, cut);
 }
 
 }  // namespace qm::platform
