@@ -53,6 +53,7 @@ const char* qualityText(Game& g);  // "Quality: Med" in the language
 
 // Pause menu
 void pauseMenuUpdate(Game& g, rt::Clip& menu);  // redraws the open page from the settings
+void preparePauseMenu(Game& g);                 // its page made ahead, so the first pause opens at once
 
 // Every clip under `root` drawn per language shows the current one.
 void showLanguage(Game& g, rt::DisplayObject& root);

@@ -2,6 +2,7 @@
 // on six stages. Settings changed here take effect at once and reach the save record with the next save.
 
 #include <algorithm>
+#include <string>
 
 #include "home/home.h"
 #include "home/parts.h"
@@ -227,6 +228,11 @@ void toggleFullScreen(Game& g) {
 
 void pauseMenuUpdate(Game& g, rt::Clip& menu) {
     pauseUpdate(g, menu);
+}
+
+void preparePauseMenu(Game& g) {
+    if (auto* host = g.rt.services().host)
+        host->warmUp(kMenu, std::to_string(kPage));
 }
 
 void registerPause(Game& g) {

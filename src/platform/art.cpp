@@ -2,9 +2,11 @@
 
 #include <librsvg/rsvg.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <mutex>
 #include <set>
 #include <unordered_map>
 
@@ -21,6 +23,9 @@ struct Mask {
 };
 
 struct Document {
+    std::mutex use;  // held while the file is read, measured or drawn
+    bool read = false;
+    std::uint64_t lastUse = 0;  // the frame it was last measured or drawn in
     RsvgHandle* handle = nullptr;
     // The viewport that maps the document's user units one to one onto our units.
     RsvgRectangle viewport{0, 0, 1000, 1000};
@@ -34,9 +39,13 @@ std::string keyOf(const std::string& file, const std::string& element) {
 
 struct SvgArt::Impl {
     std::filesystem::path root;
+    // Held only to look up and fill in the maps below, never while a file is read or drawn, so one thread
+    // drawing a large picture keeps no other from the pictures of other files.
+    std::mutex maps;
+    std::atomic<std::uint64_t> frame{0};
     std::map<std::string, Document> documents;  // by file; a null handle marks a file that failed
     std::unordered_map<std::string, rt::Rect> extents;
-    std::unordered_map<std::string, Mask> masks;
+    std::unordered_map<std::string, Mask> masks;  // the game thread's only, as is `recent`
     std::set<std::string> reported;
 
     // The last symbol asked about, for the many bounds queries of one hit test.
@@ -54,15 +63,32 @@ struct SvgArt::Impl {
     }
 
     void report(const std::string& what, const std::string& why) {
+        std::lock_guard lock(maps);
         if (reported.insert(what).second)
             std::fprintf(stderr, "art: %s: %s\n", what.c_str(), why.c_str());
     }
 
-    Document* document(const std::string& file) {
-        auto it = documents.find(file);
-        if (it != documents.end())
-            return it->second.handle ? &it->second : nullptr;
-        Document& d = documents[file];
+    // The file's document, read on first use, with its lock held; null (and no lock) when it cannot be read.
+    Document* document(const std::string& file, std::unique_lock<std::mutex>& held) {
+        Document* d = nullptr;
+        {
+            std::lock_guard lock(maps);
+            d = &documents[file];  // map nodes stay where they are
+        }
+        held = std::unique_lock(d->use);
+        d->lastUse = frame;
+        if (!d->read) {
+            d->read = true;
+            readInto(*d, file);
+        }
+        if (!d->handle) {
+            held.unlock();
+            return nullptr;
+        }
+        return d;
+    }
+
+    void readInto(Document& d, const std::string& file) {
         std::filesystem::path path = root / file;
         GError* err = nullptr;
         d.handle = rsvg_handle_new_from_file(path.c_str(), &err);
@@ -70,7 +96,7 @@ struct SvgArt::Impl {
             report(file, err ? err->message : "cannot be read");
             if (err)
                 g_error_free(err);
-            return nullptr;
+            return;
         }
         gboolean hasW = FALSE, hasH = FALSE, hasBox = FALSE;
         RsvgLength w, h;
@@ -84,18 +110,21 @@ struct SvgArt::Impl {
                 d.viewport = {0, 0, pw, ph};
             }
         }
-        return &d;
     }
 
     static std::string layerId(const std::string& element) { return element.empty() ? std::string() : '#' + element; }
 
     rt::Rect ink(const std::string& file, const std::string& element) {
         std::string key = keyOf(file, element);
-        auto it = extents.find(key);
-        if (it != extents.end())
-            return it->second;
+        {
+            std::lock_guard lock(maps);
+            auto it = extents.find(key);
+            if (it != extents.end())
+                return it->second;
+        }
         rt::Rect r;
-        if (Document* d = document(file)) {
+        std::unique_lock<std::mutex> held;
+        if (Document* d = document(file, held)) {
             std::string id = layerId(element);
             RsvgRectangle inkRect{}, logical{};
             GError* err = nullptr;
@@ -108,6 +137,8 @@ struct SvgArt::Impl {
             if (err)
                 g_error_free(err);
         }
+        held = {};
+        std::lock_guard lock(maps);
         extents[key] = r;
         return r;
     }
@@ -128,6 +159,14 @@ SvgArt::~SvgArt() = default;
 
 rt::Rect SvgArt::inkExtent(const std::string& file, const std::string& element) {
     return impl_->ink(file, element);
+}
+
+std::optional<rt::Rect> SvgArt::knownInkExtent(const std::string& file, const std::string& element) {
+    std::lock_guard lock(impl_->maps);
+    auto it = impl_->extents.find(keyOf(file, element));
+    if (it == impl_->extents.end())
+        return std::nullopt;
+    return it->second;
 }
 
 rt::Rect SvgArt::pictureBounds(const rt::PictureSymbol& pic) {
@@ -163,8 +202,7 @@ bool SvgArt::picturePaints(const rt::PictureSymbol& pic, rt::Point local) {
 
 Raster SvgArt::rasterise(const std::string& file, const std::string& element, double unitScale, bool tile) {
     rt::Rect ink = impl_->ink(file, element);
-    Document* d = ink.empty() ? nullptr : impl_->document(file);
-    if (!d || !(unitScale > 0))
+    if (ink.empty() || !(unitScale > 0))
         return {};
 
     Raster r;
@@ -187,6 +225,10 @@ Raster SvgArt::rasterise(const std::string& file, const std::string& element, do
         impl_->report(keyOf(file, element), "too large to draw at scale " + std::to_string(unitScale));
         return {};
     }
+    std::unique_lock<std::mutex> held;
+    Document* d = impl_->document(file, held);
+    if (!d)
+        return {};
     r.pixels.assign(static_cast<std::size_t>(r.width) * r.height, 0);
     cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(r.pixels.data()),
                                                                    CAIRO_FORMAT_ARGB32, r.width, r.height, r.width * 4);
@@ -204,6 +246,26 @@ Raster SvgArt::rasterise(const std::string& file, const std::string& element, do
     cairo_surface_flush(surface);
     cairo_surface_destroy(surface);
     return r;
+}
+
+void SvgArt::setFrame(std::uint64_t frame) {
+    impl_->frame = frame;
+}
+
+int SvgArt::dropIdle(std::uint64_t idleFrames) {
+    std::lock_guard lock(impl_->maps);
+    const std::uint64_t now = impl_->frame;
+    int dropped = 0;
+    for (auto& [file, d] : impl_->documents) {
+        std::unique_lock use(d.use, std::try_to_lock);  // one being drawn now is not idle
+        if (!use.owns_lock() || !d.handle || now - d.lastUse <= idleFrames)
+            continue;
+        g_object_unref(d.handle);
+        d.handle = nullptr;
+        d.read = false;
+        ++dropped;
+    }
+    return dropped;
 }
 
 void SvgArt::dropMasks() {

@@ -12,12 +12,25 @@
 
 #include "platform/loader_parse.h"
 #include "platform/loader_scene.h"
+#include "platform/memory.h"
 
 namespace qm::platform {
 
 using namespace loading;
 
 namespace {
+
+// A clip's lists were grown one entry at a time: they are cut to size, as the library is kept for the whole
+// run and holds tens of thousands of them.
+void compact(ClipSymbol& sym) {
+    sym.placements.shrink_to_fit();
+    for (Placement& pl : sym.placements) {
+        pl.keys.shrink_to_fit();
+        pl.parts.shrink_to_fit();
+        for (std::string* str : {&pl.name, &pl.symbol, &pl.text, &pl.where})
+            str->shrink_to_fit();
+    }
+}
 
 class Builder : public Puppets {
   public:
@@ -178,6 +191,7 @@ class Builder : public Puppets {
                     cb.children(n, {}, {}, "");
                     cb.finish(n);
                 }
+                compact(cb.sym);
                 lib.clips[name] = std::make_shared<ClipSymbol>(std::move(cb.sym));
             } else if (tag != "picture" && tag != "skeleton" && tag != "pose" && tag != "motion") {
                 f.fail(n, "unknown element '" + tag + "' (picture, clip, rig, skeleton, pose, motion)");
@@ -225,6 +239,7 @@ class Builder : public Puppets {
             }
             std::stable_sort(merged->placements.begin(), merged->placements.end(),
                              [](const Placement& a, const Placement& b) { return a.layer < b.layer; });
+            compact(*merged);
             base->second = merged;
         }
     }
@@ -297,29 +312,35 @@ std::shared_ptr<const rt::Library> loadLibrary(const fs::path& assetRoot, const 
                 scenes.push_back(e.path());
         }
         std::sort(paths.begin(), paths.end());
-        Builder b;
-        for (auto& p : paths)
-            b.read(p);
-        for (auto& f : b.files)
-            b.definitions(*f);
-        for (auto& f : b.files)
-            b.posesAndMotions(*f);
-        for (auto& f : b.files)
-            b.clips(*f);
-        b.extend();
-        b.checkReferences();
-        for (auto& t : tables)
-            b.table(t);
-        for (auto& s : scenes)
-            b.scene(s);
-        fs::path sounds = builtAssetRoot / "sounds";
-        if (fs::is_directory(sounds)) {
-            for (auto& e : fs::directory_iterator(sounds)) {
-                if (e.is_regular_file() && e.path().extension() == ".ogg")
-                    b.lib.sounds[e.path().stem().string()] = e.path().string();
+        std::shared_ptr<const rt::Library> lib;
+        {
+            Builder b;
+            for (auto& p : paths)
+                b.read(p);
+            for (auto& f : b.files)
+                b.definitions(*f);
+            for (auto& f : b.files)
+                b.posesAndMotions(*f);
+            for (auto& f : b.files)
+                b.clips(*f);
+            b.extend();
+            b.checkReferences();
+            for (auto& t : tables)
+                b.table(t);
+            for (auto& s : scenes)
+                b.scene(s);
+            fs::path sounds = builtAssetRoot / "sounds";
+            if (fs::is_directory(sounds)) {
+                for (auto& e : fs::directory_iterator(sounds)) {
+                    if (e.is_regular_file() && e.path().extension() == ".ogg")
+                        b.lib.sounds[e.path().stem().string()] = e.path().string();
+                }
             }
+            lib = std::make_shared<rt::Library>(std::move(b.lib));
         }
-        return std::make_shared<rt::Library>(std::move(b.lib));
+        // The parsed files are gone; what they held is not left waiting in the heap.
+        giveBackFreedMemory();
+        return lib;
     } catch (const LoadError& e) {
         error = e.message;
     } catch (const fs::filesystem_error& e) {

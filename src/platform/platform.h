@@ -20,6 +20,9 @@ struct Options {
     std::filesystem::path saveDir;         // the folder of the store; empty: the user's data folder
     std::string title = "Quellmoor";
     rt::Adverts* adverts = nullptr;  // an advert service in place of the platform's (the driver's tests)
+    // A picture needed at a new scale is drawn from a copy at a scale near it while its own is made on another
+    // thread. Off, every frame shows each picture made at its own scale (tests comparing pixels).
+    bool standIns = true;
 };
 
 class Platform {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace qm::platform {
@@ -16,10 +17,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// A picture that takes this long to make, and holds no more than kCostlyLargest bytes, is costly: some of
-// those out of use are kept.
-constexpr double kCostlyMs = 12;
-constexpr std::size_t kCostlyLargest = 8u << 20;
 // Large pictures are looked at in squares of this many pixels for what they leave clear.
 constexpr int kPartCell = 64;
 // And in squares of this many for what they paint opaque.
@@ -64,10 +61,6 @@ Decomposed decompose(const rt::Matrix& m) {
     return d;
 }
 
-double screenScale(const rt::Matrix& m) {
-    return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
-}
-
 bool sameFormat(const rt::TextFormat& a, const rt::TextFormat& b) {
     return a.size == b.size && a.color == b.color && a.bold == b.bold && a.leading == b.leading &&
            a.letterSpacing == b.letterSpacing && a.align == b.align && a.font == b.font;
@@ -103,6 +96,9 @@ void SdlRenderer::release(Sprite& s) {
 }
 
 void SdlRenderer::clear() {
+    if (maker_)
+        maker_->cancel();
+    handed_.clear();
     list_.clear();
     for (Texels& t : dropLater_)
         drop(t);
@@ -125,22 +121,41 @@ void SdlRenderer::flush() {
     dropLater_.clear();
 }
 
-bool SdlRenderer::upload(Sprite& s, Raster r) {
+Made SdlRenderer::prepared(Raster r, bool premultiplied) {
+    Made m;
+    if (r.empty())
+        return m;
+    if (!premultiplied)
+        unpremultiply(r);
+    // Glows and veils are large and clear in much of their middle or corners: what is clear is not blended.
+    // What is opaque hides what is drawn under it.
+    if (r.width + 2 > kAtlasLargest || r.height + 2 > kAtlasLargest) {
+        m.parts = paintedParts(r, kPartCell);
+        m.opaque = opaqueParts(r, kOpaqueCell);
+        m.examined = true;
+    }
+    m.raster = std::move(r);
+    return m;
+}
+
+bool SdlRenderer::upload(Sprite& s, Made m) {
+    const Raster& r = m.raster;
     if (r.empty())
         return false;
-    if (!premultiplied_)
-        unpremultiply(r);
     s.texture = store(r);
     if (!s.texture.texture)
         return false;
     s.width = r.width, s.height = r.height, s.area = r.area;
     s.bytes = static_cast<std::size_t>(r.width) * r.height * 4;
     bytes_ += s.bytes;
-    // Glows and veils are large and clear in much of their middle or corners: what is clear is not blended.
-    // What is opaque hides what is drawn under it.
     if (s.texture.slot.page < 0) {
-        s.parts = paintedParts(r, kPartCell);
-        s.opaque = opaqueParts(r, kOpaqueCell);
+        // Small enough for a page, but the pages were full.
+        if (!m.examined) {
+            m.parts = paintedParts(r, kPartCell);
+            m.opaque = opaqueParts(r, kOpaqueCell);
+        }
+        s.parts = std::move(m.parts);
+        s.opaque = std::move(m.opaque);
     }
     return true;
 }
@@ -183,37 +198,65 @@ SdlRenderer::Sprite* SdlRenderer::pictureSprite(const rt::PictureSymbol& sym, do
             continue;
         }
         it->second->used = now_;
+        it->second->expected = false;
         return it->second->texture.texture ? it->second.get() : nullptr;
     }
     if (madeAhead) {
-        madeAhead->ahead = makingAhead_;
+        ++shownFirstInFrame_;
+        madeAhead->ahead = madeAhead->expected = false;
         madeAhead->used = now_;
         return madeAhead->texture.texture ? madeAhead : nullptr;
     }
+    if (standIns_) {
+        // While the picture at this step is made on the maker's thread, a copy at a step near it stands in: a
+        // picture growing or shrinking over a new step does not hold up the frame.
+        for (int st : {step - 1, step + 3, step - 2, step + 4}) {
+            auto it = pictures_.find(keyOf(st));
+            if (it == pictures_.end() || it->second->ahead || !it->second->texture.texture)
+                continue;
+            handToMaker(sym, step, tile);
+            it->second->used = now_;
+            return it->second.get();
+        }
+    }
     ++madeInFrame_;
+    // One being made ahead is waited for, or made now if it has not been started.
+    std::optional<Made> fromMaker;
+    if (maker_ && handed_.erase(keyOf(step)))
+        fromMaker = maker_->take(keyOf(step));
     auto s = std::make_unique<Sprite>();
-    s->ahead = makingAhead_;
-    double unitScale = std::exp2(step / 2.0) * unit;
-    std::string file = sym.file, element = sym.element;
-    SvgArt* art = &art_;
-    s->remake = [art, file, element, unitScale, tile] { return art->rasterise(file, element, unitScale, tile); };
-    const std::uint64_t started = SDL_GetPerformanceCounter();
-    upload(*s, s->remake());
-    s->costly = (SDL_GetPerformanceCounter() - started) * 1000.0 / SDL_GetPerformanceFrequency() >= kCostlyMs &&
-                s->bytes <= kCostlyLargest;
+    s->remake = remakeOf(sym, step, tile);
+    Made made = fromMaker ? std::move(*fromMaker) : make(s->remake, premultiplied_);
+    s->costly = made.ms >= kCostlyMs && made.raster.pixels.size() * 4 <= kCostlyLargest;
+    upload(*s, std::move(made));
     s->used = now_;
     Sprite* out = s->texture.texture ? s.get() : nullptr;
     pictures_[keyOf(step)] = std::move(s);  // a picture that cannot be drawn is remembered too, and not tried again
     return out;
 }
 
-namespace {
+std::function<Raster()> SdlRenderer::remakeOf(const rt::PictureSymbol& sym, int step, bool tile) {
+    double unitScale = std::exp2(step / 2.0) * std::abs(sym.scale);
+    std::string file = sym.file, element = sym.element;
+    SvgArt* art = &art_;
+    return [art, file, element, unitScale, tile] { return art->rasterise(file, element, unitScale, tile); };
+}
+
+Made SdlRenderer::make(const std::function<Raster()>& raster, bool premultiplied) {
+    const std::uint64_t started = SDL_GetPerformanceCounter();
+    Made m = prepared(raster(), premultiplied);
+    m.ms = (SDL_GetPerformanceCounter() - started) * 1000.0 / SDL_GetPerformanceFrequency();
+    return m;
+}
+
+double screenScale(const rt::Matrix& m) {
+    return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+}
 
 double textScale(double onScreen) {
     return std::max(1.0 / 32, std::round(onScreen * 32) / 32);
 }
 
-// What a text sprite shows, as one string, to find text made ahead.
 std::string textKey(const std::string& text, const rt::TextFormat& f, double width, double height, bool wrap,
                     double scale) {
     std::string key = text;
@@ -230,8 +273,6 @@ std::string textKey(const std::string& text, const rt::TextFormat& f, double wid
     key += wrap ? 'w' : 'l';
     return key;
 }
-
-}  // namespace
 
 SdlRenderer::Sprite* SdlRenderer::textSprite(const rt::TextField& t, double onScreen) {
     double scale = textScale(onScreen);
@@ -266,114 +307,8 @@ std::unique_ptr<SdlRenderer::Sprite> SdlRenderer::makeText(const std::string& st
     s.wordWrap = wrap, s.scale = scale, s.used = now_;
     PangoText* text = &text_;
     s.remake = [text, str, fmt, w, wrap, scale] { return text->rasterise(str, fmt, w, wrap, scale); };
-    upload(s, s.remake());
+    upload(s, prepared(s.remake(), premultiplied_));
     return made;
-}
-
-void SdlRenderer::warmUp(const rt::Library& lib, const std::string& clipSymbol, const std::string& label) {
-    const rt::ClipSymbol* clip = lib.clip(clipSymbol);
-    int frame = 0;
-    if (clip) {
-        frame = clip->labelFrame(label).value_or(0);
-        if (!frame && !label.empty() && label.find_first_not_of("0123456789") == std::string::npos)
-            frame = std::stoi(label);
-    }
-    if (frame < 1)
-        return;
-    // Placed on the stage as it is, the way the game root is.
-    collectWarm(lib, *clip, frame, view_, 0);
-}
-
-void SdlRenderer::collectWarm(const rt::Library& lib, const rt::ClipSymbol& clip, int frame, const rt::Matrix& m,
-                              int depth) {
-    if (depth > 32)
-        return;
-    for (const rt::Placement& pl : clip.placements) {
-        if (frame < pl.first || frame > pl.last || !pl.visible)
-            continue;
-        rt::Pose pose = pl.poseAt(frame);
-        rt::Matrix local = m * rt::Matrix::fromProps(pose.x, pose.y, pose.scaleX, pose.scaleY, pose.rotation);
-        switch (pl.kind) {
-            case rt::PlacementKind::picture:
-            case rt::PlacementKind::strip: {
-                auto it = lib.pictures.find(pl.symbol);
-                if (it == lib.pictures.end())
-                    break;
-                auto queue = [&](double scale) {
-                    WarmJob job;
-                    job.picture = it->second, job.tile = pl.kind == rt::PlacementKind::strip;
-                    job.scale = scale;
-                    warmQueue_.push_back(std::move(job));
-                };
-                queue(screenScale(local));
-                if (depth > 0)
-                    break;
-                // The asked clip's own pictures that grow or shrink over its timeline: every half-octave
-                // step they pass through, as pictureSprite keys them.
-                double lastStep = std::log2(screenScale(local)) * 2;
-                for (std::size_t k = 0; k < pl.keys.size(); ++k) {
-                    const rt::Pose& kp = pl.keys[k].pose;
-                    double on = screenScale(m * rt::Matrix::fromProps(kp.x, kp.y, kp.scaleX, kp.scaleY, kp.rotation));
-                    if (!(on > 0))
-                        continue;
-                    double step = std::log2(on) * 2;
-                    if (k > 0) {
-                        for (int st = static_cast<int>(std::ceil(std::min(lastStep, step) + 1e-6));
-                             st < std::max(lastStep, step) - 1e-6; ++st)
-                            queue(std::exp2(st / 2.0));
-                    }
-                    if (std::abs(step - lastStep) > 1e-6)
-                        queue(on);
-                    lastStep = step;
-                }
-                break;
-            }
-            case rt::PlacementKind::text:
-                if (!pl.text.empty()) {
-                    WarmJob job;
-                    job.text = pl.text, job.format = pl.format, job.width = pl.width, job.height = pl.height;
-                    job.wordWrap = pl.wordWrap, job.scale = textScale(screenScale(local));
-                    warmQueue_.push_back(std::move(job));
-                }
-                break;
-            case rt::PlacementKind::clip:
-                if (const rt::ClipSymbol* child = lib.clip(pl.symbol)) {
-                    const rt::Key* first = pl.keyAt(pl.first);
-                    int childFrame = first && first->childFrame > 0 ? first->childFrame : 1;
-                    collectWarm(lib, *child, childFrame, local, depth + 1);
-                }
-                break;
-            case rt::PlacementKind::shape:
-                break;
-        }
-    }
-}
-
-void SdlRenderer::warmSome(double budgetMs) {
-    // A frame that has just made pictures of its own has had its share of time.
-    bool busy = madeInFrame_ > 0;
-    madeInFrame_ = 0;
-    if (warmQueue_.empty() || busy)
-        return;
-    const Uint64 start = SDL_GetPerformanceCounter();
-    const double perMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
-    do {
-        WarmJob& job = warmQueue_[warmNext_++];
-        if (job.picture) {
-            makingAhead_ = true;
-            pictureSprite(*job.picture, job.scale, job.tile);
-            makingAhead_ = false;
-        } else {
-            std::string key = textKey(job.text, job.format, job.width, job.height, job.wordWrap, job.scale);
-            if (!warmTexts_.count(key))
-                warmTexts_[key] = makeText(job.text, job.format, job.width, job.height, job.wordWrap, job.scale);
-        }
-    } while (warmNext_ < warmQueue_.size() && (SDL_GetPerformanceCounter() - start) / perMs < budgetMs);
-    madeInFrame_ = 0;
-    if (warmNext_ >= warmQueue_.size()) {
-        warmQueue_.clear();
-        warmNext_ = 0;
-    }
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // scale, tints as a second additive pass, fills as triangles.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -11,6 +12,7 @@
 #include "platform/art.h"
 #include "platform/atlas.h"
 #include "platform/drawlist.h"
+#include "platform/maker.h"
 #include "platform/text.h"
 #include "runtime/runtime.h"
 
@@ -35,6 +37,9 @@ class SdlRenderer : public rt::Renderer {
     // Once per shown frame: textures unused for a while are dropped.
     void endFrame();
     void setQuality(rt::Quality q) { quality_ = q; }
+    // Whether a picture needed at a new scale step, with a copy at a step near it, is made on the maker's thread
+    // while that copy stands in. Off, every frame shows each picture at its own step.
+    void setStandIns(bool on) { standIns_ = on; }
     // Drops every texture, for a change of renderer target size or quality.
     void clear();
 
@@ -42,6 +47,9 @@ class SdlRenderer : public rt::Renderer {
     void drawStrip(const rt::Strip& s, const rt::Matrix& m, const rt::ColorTransform& ct) override;
     void drawShape(const rt::Shape& s, const rt::Matrix& m, const rt::ColorTransform& ct) override;
     void drawText(const rt::TextField& t, const rt::Matrix& m, const rt::ColorTransform& ct) override;
+    // With stand-ins on, a hidden picture with no copy at its step is made on the maker's thread, and one made
+    // so is kept while it stays hidden: a glare that fades in has its pixels by then.
+    void hiddenPicture(const rt::Picture& p, const rt::Matrix& m) override;
     // The outline of a shape, one pixel wide, for the contact sheet.
     void outlineShape(const rt::Shape& s, const rt::Matrix& m, unsigned rgb);
 
@@ -80,6 +88,7 @@ class SdlRenderer : public rt::Renderer {
     rt::Quality quality_ = rt::Quality::medium;
     bool premultiplied_ = true;  // the renderer blends premultiplied pixels; else textures are straight alpha
     bool subtractive_ = false;   // it can also take a colour away (tints below zero)
+    bool standIns_ = false;
     int maxTexture_ = 4096;
     std::uint64_t now_ = 0;          // frames shown, for dropping unused textures
     std::uint64_t screenStart_ = 0;  // the frame a new screen was first shown
@@ -94,19 +103,34 @@ class SdlRenderer : public rt::Renderer {
     std::unordered_map<const rt::TextField*, std::unique_ptr<Sprite>> texts_;
     // Text made ahead, by what it shows, until a field showing it is drawn.
     std::unordered_map<std::string, std::unique_ptr<Sprite>> warmTexts_;
-    struct WarmJob {
-        std::shared_ptr<const rt::PictureSymbol> picture;  // or text, when null
+    // Pictures to be made ahead on the maker's thread, and text to be made here, a little each frame.
+    struct WarmPicture {
+        std::shared_ptr<const rt::PictureSymbol> picture;
         bool tile = false;
         double scale = 1;  // on screen
+    };
+    struct WarmText {
         std::string text;
         rt::TextFormat format;
         double width = 0, height = 0;
         bool wordWrap = true;
+        double scale = 1;
     };
-    std::vector<WarmJob> warmQueue_;
-    std::size_t warmNext_ = 0;
-    int madeInFrame_ = 0;       // pictures and text made since the last warmSome
-    bool makingAhead_ = false;  // pictureSprite is being called by warmSome
+    std::vector<WarmPicture> warmPictures_;  // those whose file is still being read
+    std::vector<WarmText> warmTextQueue_;
+    std::size_t warmTextNext_ = 0;
+    std::unique_ptr<PictureMaker> maker_;
+    // What each picture handed to the maker is made from, by key, until it is adopted or needed.
+    std::unordered_map<std::string, std::function<Raster()>> handed_;
+    int madeInFrame_ = 0;        // pictures and text made since the last warmSome
+    int shownFirstInFrame_ = 0;  // pictures made ahead drawn for the first time this frame
+    // Gives the maker the queued pictures whose extent is known (and asks it to measure the others).
+    void handOver();
+    // A picture the maker finished: a sprite made ahead, unless one was made meanwhile.
+    void adopt(const std::string& key, Made made);
+    void handToMaker(const rt::PictureSymbol& sym, int step, bool tile);
+    // The picture's extent if it is known; else it is measured on the maker's thread, for a later frame.
+    std::optional<rt::Rect> inkOrMeasure(const rt::PictureSymbol& sym);
     void collectWarm(const rt::Library& lib, const rt::ClipSymbol& clip, int frame, const rt::Matrix& m, int depth);
 
     int scaleStep(const rt::Rect& ink, double unit, double onScreen) const;
@@ -119,7 +143,12 @@ class SdlRenderer : public rt::Renderer {
     Sprite* textSprite(const rt::TextField& t, double screenScale);
     std::unique_ptr<Sprite> makeText(const std::string& text, const rt::TextFormat& format, double width, double height,
                                      bool wordWrap, double scale);
-    bool upload(Sprite& s, Raster r);
+    std::function<Raster()> remakeOf(const rt::PictureSymbol& sym, int step, bool tile);
+    // The raster ready for upload: straight alpha if need be, and, for one too large for a page, its painted
+    // and opaque blocks. Safe on any thread.
+    static Made prepared(Raster r, bool premultiplied);
+    static Made make(const std::function<Raster()>& raster, bool premultiplied);
+    bool upload(Sprite& s, Made m);
     // On an atlas page (page `near` first when it has room) or in a texture of its own.
     Texels store(const Raster& r, int near = -1);
     // A picture and its silhouette in one texture of their own, one above the other: none when too tall.

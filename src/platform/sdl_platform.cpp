@@ -88,6 +88,7 @@ bool SdlPlatform::start(std::string& error) {
     art_ = std::make_unique<SvgArt>(opts_.assetRoot);
     text_ = std::make_unique<PangoText>();
     renderer_ = std::make_unique<SdlRenderer>(sdl_, *art_, *text_);
+    renderer_->setStandIns(opts_.standIns);
     renderer_->setQuality(quality_);
     sound_ = std::make_unique<MixerSound>(opts_.audio, soundsIn((opts_.builtAssetRoot / "sounds").string()));
     layout();

@@ -2,6 +2,7 @@
 // What the renderer keeps of a picture or a line of text it has drawn.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -10,6 +11,19 @@
 #include "platform/renderer.h"
 
 namespace qm::platform {
+
+// A picture that takes this long to make, and holds no more than kCostlyLargest bytes, is costly: some of
+// those out of use are kept.
+constexpr double kCostlyMs = 12;
+constexpr std::size_t kCostlyLargest = 8u << 20;
+
+// How much a matrix enlarges: the larger of its two axes' scales.
+double screenScale(const rt::Matrix& m);
+// The scale text is made at for a field drawn at `onScreen`, in 32nds.
+double textScale(double onScreen);
+// What a text sprite shows, as one string, to find text made ahead.
+std::string textKey(const std::string& text, const rt::TextFormat& f, double width, double height, bool wrap,
+                    double scale);
 
 // A colour transform's multipliers and offsets as whole 255ths, to tell tints apart.
 using TintKey = std::array<int, 6>;
@@ -31,6 +45,7 @@ struct SdlRenderer::Sprite {
     std::uint64_t used = 0;
     std::size_t bytes = 0;
     bool ahead = false;              // a picture made ahead that has not been drawn yet
+    bool expected = false;           // asked to be made ahead when it was there already; not drawn since
     bool costly = false;             // slow to make and not large
     bool kept = false;               // costly, and kept at the last sweep
     std::function<Raster()> remake;  // the same pixels again, to make the silhouette when a tint first needs it

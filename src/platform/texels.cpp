@@ -1,12 +1,10 @@
 // Where the renderer keeps pixels, small ones on shared atlas pages, large ones in textures of their own, and
 // when it lets them go.
 
+#include "platform/memory.h"
 #include "platform/sprite.h"
 
 #include <SDL.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include <algorithm>
 #include <vector>
@@ -23,18 +21,14 @@ constexpr std::size_t kBudgetAfter = 384u << 20;
 // sooner: the last room's or stage's pictures after a change, while those of the screen in view stay.
 constexpr std::size_t kRoomy = 64u << 20;
 constexpr std::uint64_t kUnusedRoomyFrames = 120;
-// A frame that makes this many pictures or lines of text shows a new screen. Half a second on, when over
-// kRoomy, what that screen has not drawn goes: the screen before it.
+// A frame that makes (or first shows, if made ahead) this many pictures or lines of text shows a new screen. Half a
+// second on, when over kRoomy, what that screen has not drawn goes: the screen before it.
 constexpr int kNewScreen = 8;
 constexpr std::uint64_t kNewScreenSettled = 30;
+// A parsed SVG file not drawn from for this long is let go.
+constexpr std::uint64_t kDocumentIdleFrames = 300;
 // Of the pictures slow to make, those out of use are kept up to this many bytes.
 constexpr std::size_t kCostlyKept = 16u << 20;
-
-void giveBackFreedMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
 
 }  // namespace
 
@@ -145,8 +139,10 @@ std::size_t SdlRenderer::memory() const {
 
 void SdlRenderer::endFrame() {
     ++now_;
-    if (madeInFrame_ >= kNewScreen)
+    art_.setFrame(now_);
+    if (madeInFrame_ + shownFirstInFrame_ >= kNewScreen)
         screenStart_ = now_;
+    shownFirstInFrame_ = 0;
     bool settled = screenStart_ && now_ == screenStart_ + kNewScreenSettled && memory() > kRoomy;
     if (now_ % 30 != 0 && memory() <= kBudget && !settled)
         return;
@@ -155,19 +151,21 @@ void SdlRenderer::endFrame() {
     std::uint64_t stale = settled ? std::max(unusedBefore, screenStart_) : unusedBefore;
     const std::size_t had = memory();
     dropUnused(stale, unusedBefore);
+    const int documents = art_.dropIdle(kDocumentIdleFrames);
     // The pixels freed go back to the system, not only to the heap.
-    if (memory() < had)
+    if (memory() < had || documents > 0)
         giveBackFreedMemory();
 }
 
 void SdlRenderer::dropUnused(std::uint64_t stale, std::uint64_t unusedBefore) {
-    // Pictures slow to make and not large are kept, the most recently drawn first, up to kCostlyKept bytes:
-    // a menu or a warning that comes back now and then is not made again each time.
+    // Pictures slow to make and not large are kept, those made ahead or expected and not drawn yet first, then the most
+    // recently drawn, up to kCostlyKept bytes: a menu or a warning that comes back now and then is not made
+    // again each time.
     std::vector<std::pair<std::uint64_t, Sprite*>> costly;
     for (auto& [k, s] : pictures_) {
         s->kept = false;
         if (s->costly && s->used < stale)  // those in use stay anyway
-            costly.emplace_back(s->used, s.get());
+            costly.emplace_back(s->ahead || s->expected ? UINT64_MAX : s->used, s.get());
     }
     std::sort(costly.begin(), costly.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::size_t kept = 0;

@@ -581,8 +581,11 @@ void Runtime::renderObject(Renderer& r, const DisplayObject& o, const Matrix& pa
     Matrix m = &o == stage_.get() ? parentM : parentM * o.localMatrix();
     ColorTransform ct = parentCt * o.colorTransform();
     ct.am *= o.alpha();
-    if (ct.am <= 0 && ct.ao <= 0)
+    if (ct.am <= 0 && ct.ao <= 0) {
+        if (o.kind() == DisplayObject::Kind::picture)
+            r.hiddenPicture(static_cast<const Picture&>(o), m);
         return;
+    }
     switch (o.kind()) {
         case DisplayObject::Kind::picture:
             r.drawPicture(static_cast<const Picture&>(o), m, ct);

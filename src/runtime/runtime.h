@@ -30,6 +30,8 @@ class Renderer {
     virtual void drawStrip(const Strip& s, const Matrix& m, const ColorTransform& ct) = 0;
     virtual void drawShape(const Shape& s, const Matrix& m, const ColorTransform& ct) = 0;
     virtual void drawText(const TextField& t, const Matrix& m, const ColorTransform& ct) = 0;
+    // A picture on the stage but wholly transparent: nothing to draw now, though it may fade in soon.
+    virtual void hiddenPicture(const Picture& p, const Matrix& m) { (void)p, (void)m; }
 };
 
 class Runtime {

@@ -2,6 +2,7 @@
 // animation ends the stage.
 
 #include "bosses/bosses.h"
+#include "home/home.h"
 #include "monsters/monsters.h"
 #include "nightshift/nightshift.h"
 #include "shell/shell.h"
@@ -125,6 +126,7 @@ void startgo(Game& g) {
     Game* gp = &g;
     g.rt.addFrameHandler("eFrame", [gp] { eFrame(*gp); });
     g.rt.addFrameHandler("speedtimeevent", [gp] { speedtimeevent(*gp); });
+    preparePauseMenu(g);
 }
 
 void bindBanner(Game& g) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 #include "platform/art.h"
 
 namespace qm::platform {
@@ -65,6 +68,28 @@ TEST(Art, PaintTestFollowsTheShapeNotTheBox) {
     for (auto& c : cases) {
         EXPECT_EQ(art.picturePaints(*c.pic, c.at), c.paints) << c.pic->element << " at " << c.at.x << "," << c.at.y;
     }
+}
+
+// Files left idle are let go and read again when next drawn, giving the same pixels; while two threads draw
+// from one file, neither sees the other's half-made state.
+TEST(Art, AFileLetGoIsReadAgainAndThreadsShareFiles) {
+    SvgArt art("tests/platform/fixtures");
+    Raster before = art.rasterise("shapes.svg", "flag", 2);
+    EXPECT_EQ(art.dropIdle(10), 0) << "a file just drawn from is not idle";
+    art.setFrame(100);
+    EXPECT_EQ(art.dropIdle(10), 1);
+    EXPECT_EQ(art.knownInkExtent("shapes.svg", "flag").value_or(rt::Rect{}).w, 40) << "measures outlive the file";
+    EXPECT_EQ(art.rasterise("shapes.svg", "flag", 2).pixels, before.pixels);
+
+    std::vector<Raster> made(4);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < made.size(); ++i)
+        threads.emplace_back([&, i] { made[i] = art.rasterise("shapes.svg", i % 2 ? "flag" : "ring", 3); });
+    for (auto& t : threads)
+        t.join();
+    for (std::size_t i = 0; i < made.size(); ++i)
+        EXPECT_EQ(made[i].pixels, art.rasterise("shapes.svg", i % 2 ? "flag" : "ring", 3).pixels) << i;
+    EXPECT_FALSE(art.knownInkExtent("shapes.svg", "block")) << "never measured";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/platform.h"
 #include "platform/png.h"
@@ -185,6 +187,7 @@ TEST(MadeAhead, AClipDrawnAfterAWarmUpLooksAsItDoesWithout) {
         o.headless = true, o.width = 1280, o.height = 720, o.audio = false;
         o.assetRoot = "tests/platform/fixtures";
         o.saveDir = dir.path();
+        o.standIns = false;
         std::string error;
         auto platform = Platform::create(o, error);
         ASSERT_TRUE(platform) << error;
@@ -205,6 +208,81 @@ TEST(MadeAhead, AClipDrawnAfterAWarmUpLooksAsItDoesWithout) {
     }
     for (std::size_t i = 0; i < shots[0].size(); ++i)
         EXPECT_EQ(shots[0][i].pixels, shots[1][i].pixels) << "frame " << i + 1;
+}
+
+// A headless platform drawing the fixture's flag, alone on the stage, for the tests of pictures made on the
+// maker's thread.
+struct FlagScreen {
+    test::TempFolder dir;
+    std::shared_ptr<rt::Library> lib = std::make_shared<rt::Library>();
+    std::unique_ptr<Platform> platform;
+    std::unique_ptr<rt::Runtime> runtime;
+    std::shared_ptr<rt::Picture> flag;
+
+    FlagScreen() {
+        auto sym = std::make_shared<rt::PictureSymbol>();
+        sym->name = "flag", sym->file = "shapes.svg", sym->element = "flag", sym->origin = {120, 30};
+        lib->pictures["flag"] = sym;
+        Options o;
+        o.headless = true, o.width = 960, o.height = 540, o.audio = false;
+        o.assetRoot = "tests/platform/fixtures";
+        o.saveDir = dir.path();
+        std::string error;
+        platform = Platform::create(o, error);
+        EXPECT_TRUE(platform) << error;
+        runtime = std::make_unique<rt::Runtime>(lib, platform->services());
+        flag = runtime->makePicture("flag");
+        flag->setPosition(480, 270);
+        runtime->stage().addChild(flag);
+    }
+    Raster shot() {
+        platform->draw(*runtime);
+        std::string error;
+        EXPECT_TRUE(platform->screenshot(*runtime, dir / "shot.png", error)) << error;
+        return loadPng(dir / "shot.png");
+    }
+    // Frames until the shot is `want`, for up to two seconds; whether it came.
+    bool settlesTo(const Raster& want) {
+        for (int i = 0; i < 200; ++i) {
+            if (shot().pixels == want.pixels)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+};
+
+// The flag drawn at `scale` on a fresh screen: made then and there.
+Raster flagAt(double scale) {
+    FlagScreen s;
+    s.flag->setScale(scale);
+    return s.shot();
+}
+
+// Grown past a step of scale, the picture is first drawn from the copy it has, so the frame does not wait for
+// the new one; the new one then shows as a picture drawn at that size from the start.
+TEST(MadeAhead, ACopyAtANearScaleStandsInUntilTheNewOneIsMade) {
+    Raster want = flagAt(3);
+    FlagScreen s;
+    s.flag->setScale(2);
+    s.shot();
+    s.flag->setScale(3);
+    EXPECT_NE(s.shot().pixels, want.pixels) << "the first frame at the new size waited for its picture";
+    EXPECT_TRUE(s.settlesTo(want));
+}
+
+// A picture that waits transparent on the stage and then fades in looks as one shown at once.
+TEST(MadeAhead, APictureThatWasTransparentShowsAsOneShownAtOnce) {
+    Raster want = flagAt(2.5);
+    FlagScreen s;
+    s.flag->setScale(2.5);
+    s.flag->setAlpha(0);
+    for (int i = 0; i < 20; ++i) {
+        s.shot();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    s.flag->setAlpha(1);
+    EXPECT_EQ(s.shot().pixels, want.pixels);
 }
 
 }  // namespace
