@@ -104,7 +104,6 @@ void SdlRenderer::handOver() {
         if (ink->empty() || !(unit > 0) || !(job.scale > 0))
             continue;
         int step = scaleStep(*ink, unit, job.scale);
-        std::string key = pictureKey(sym, job.tile, step);
         // One there already is expected again: the costly among those are kept first.
         Sprite* have = nullptr;
         for (int st = step; st <= step + 2 && !have; ++st) {
@@ -114,7 +113,7 @@ void SdlRenderer::handOver() {
         }
         if (have)
             have->expected = true;
-        if (!have)
+        else
             handToMaker(sym, step, job.tile);
     }
     warmPictures_.resize(kept);
