@@ -231,8 +231,7 @@ void pauseMenuUpdate(Game& g, rt::Clip& menu) {
 }
 
 void preparePauseMenu(Game& g) {
-    if (auto* host = g.rt.services().host)
-        host->warmUp(kMenu, std::to_string(kPage));
+    prepareFrame(g, kMenu, std::to_string(kPage));
 }
 
 void registerPause(Game& g) {

@@ -166,9 +166,9 @@ class SdlRenderer : public rt::Renderer {
              bool parts = true, int onlyPass = -1);
     void blitTiles(Sprite& s, const rt::Rect& tile, double width, const rt::Matrix& m, const rt::ColorTransform& ct);
     void release(Sprite& s);
-    // Drops what was last drawn before frame `stale` (before `unusedBefore` for what was made ahead and text
-    // made ahead), then the least recently drawn while over the budget.
-    void dropUnused(std::uint64_t stale, std::uint64_t unusedBefore);
+    // Drops what was last drawn before frame `stale` (what was made ahead and not drawn, before `aheadBefore`
+    // too), then the least recently drawn while over the budget.
+    void dropUnused(std::uint64_t stale, std::uint64_t aheadBefore);
 };
 
 }  // namespace qm::platform

@@ -149,15 +149,18 @@ void SdlRenderer::endFrame() {
     std::uint64_t unused = memory() > kRoomy ? kUnusedRoomyFrames : kUnusedFrames;
     const std::uint64_t unusedBefore = now_ > unused ? now_ - unused : 0;
     std::uint64_t stale = settled ? std::max(unusedBefore, screenStart_) : unusedBefore;
+    // What was made ahead and not drawn yet waits the long age however full the textures are: a screen asked
+    // for early may be a while coming.
+    const std::uint64_t aheadBefore = now_ > kUnusedFrames ? now_ - kUnusedFrames : 0;
     const std::size_t had = memory();
-    dropUnused(stale, unusedBefore);
+    dropUnused(stale, aheadBefore);
     const int documents = art_.dropIdle(kDocumentIdleFrames);
     // The pixels freed go back to the system, not only to the heap.
     if (memory() < had || documents > 0)
         giveBackFreedMemory();
 }
 
-void SdlRenderer::dropUnused(std::uint64_t stale, std::uint64_t unusedBefore) {
+void SdlRenderer::dropUnused(std::uint64_t stale, std::uint64_t aheadBefore) {
     // Pictures slow to make and not large are kept, those made ahead or expected and not drawn yet first, then the most
     // recently drawn, up to kCostlyKept bytes: a menu or a warning that comes back now and then is not made
     // again each time.
@@ -178,7 +181,7 @@ void SdlRenderer::dropUnused(std::uint64_t stale, std::uint64_t unusedBefore) {
     auto sweep = [&](auto& map, std::uint64_t before) {
         for (auto it = map.begin(); it != map.end();) {
             // What was made ahead for a screen to come waits for the usual age.
-            if (!it->second->kept && it->second->used < (it->second->ahead ? std::min(before, unusedBefore) : before)) {
+            if (!it->second->kept && it->second->used < (it->second->ahead ? std::min(before, aheadBefore) : before)) {
                 release(*it->second);
                 it = map.erase(it);
             } else {
@@ -188,7 +191,7 @@ void SdlRenderer::dropUnused(std::uint64_t stale, std::uint64_t unusedBefore) {
     };
     sweep(pictures_, stale);
     sweep(texts_, stale);
-    sweep(warmTexts_, unusedBefore);
+    sweep(warmTexts_, aheadBefore);
     if (memory() <= kBudget)
         return;
     // Over the budget: drop the least recently used until well under it.

@@ -169,6 +169,11 @@ void setQuality(Game& g, rt::Quality q) {
         host->setQuality(q);
 }
 
+void prepareFrame(Game& g, const std::string& clipSymbol, const std::string& label) {
+    if (auto* host = g.rt.services().host)
+        host->warmUp(clipSymbol, label);
+}
+
 rt::Clip* Game::findClip(const std::string& name) {
     auto* o = root ? root->find(name) : nullptr;
     return o && o->kind() == rt::DisplayObject::Kind::clip ? static_cast<rt::Clip*>(o) : nullptr;

@@ -65,6 +65,8 @@ std::shared_ptr<rt::Clip> makeRoot(Game& g);
 // The display: frames a second (30 or 60) and render quality; nothing without a display.
 void setFrameRate(Game& g, int fps);
 void setQuality(Game& g, rt::Quality q);
+// A hint that the frame `label` of the clip symbol will soon be shown: its pictures may be made ahead.
+void prepareFrame(Game& g, const std::string& clipSymbol, const std::string& label);
 
 // The boot screen's end: removes the logo and the opening and moves on to loading.
 void gotoloading(Game& g);

@@ -1,5 +1,7 @@
 // The NULL fight's arena build: the inside of the big locker, NULL waiting in it, and the opening talk.
 
+#include <utility>
+
 #include "bosses/null_phases.h"
 #include "shell/game_root.h"
 #include "shell/shell.h"
@@ -61,6 +63,12 @@ void buildNull(Game& g) {
     // 1. Music, scenery, the start height
     playmusic(g, state::Music::bgm_null1);
     scenery(g, story ? "null" : "nullex");
+    // What the arena turns to when the fight begins, made ahead while NULL talks.
+    if (story) {
+        for (auto [clip, label] :
+             {std::pair{"bgend", "null2"}, {"bgback", "null2"}, {"stagefront", "null"}, {"getstatic_967", "glitch2"}})
+            prepareFrame(g, clip, label);
+    }
     playerFigure(g).setY(kStartY);
     s.handlocker = 0;
 
