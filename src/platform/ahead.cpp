@@ -12,7 +12,8 @@
 
 namespace qm::platform {
 
-void SdlRenderer::warmUp(const rt::Library& lib, const std::string& clipSymbol, const std::string& label) {
+void SdlRenderer::warmUp(const rt::Library& lib, const std::string& clipSymbol, const std::string& label,
+                         const rt::Matrix& placed) {
     const rt::ClipSymbol* clip = lib.clip(clipSymbol);
     int frame = 0;
     if (clip) {
@@ -22,8 +23,7 @@ void SdlRenderer::warmUp(const rt::Library& lib, const std::string& clipSymbol, 
     }
     if (frame < 1)
         return;
-    // Placed on the stage as it is, the way the game root is.
-    collectWarm(lib, *clip, frame, view_, 0);
+    collectWarm(lib, *clip, frame, view_ * placed, 0);
 }
 
 void SdlRenderer::collectWarm(const rt::Library& lib, const rt::ClipSymbol& clip, int frame, const rt::Matrix& m,

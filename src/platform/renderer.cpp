@@ -187,13 +187,14 @@ SdlRenderer::Sprite* SdlRenderer::pictureSprite(const rt::PictureSymbol& sym, do
     auto keyOf = [&](int st) { return pictureKey(sym, tile, st); };
     // A copy up to twice as fine will do. Those made ahead and not drawn yet are left out, except one at this
     // very step, so what is shown does not hang on how far ahead pictures were made.
+    // With stand-ins on, what is shown hangs on the maker's pace anyway: a finer copy made ahead will do too.
     Sprite* madeAhead = nullptr;
     for (int st = step; st <= step + 2; ++st) {
         auto it = pictures_.find(keyOf(st));
         if (it == pictures_.end())
             continue;
         if (it->second->ahead) {
-            if (st == step)
+            if (st == step || (standIns_ && !madeAhead))
                 madeAhead = it->second.get();
             continue;
         }
@@ -212,7 +213,7 @@ SdlRenderer::Sprite* SdlRenderer::pictureSprite(const rt::PictureSymbol& sym, do
         // picture growing or shrinking over a new step does not hold up the frame.
         for (int st : {step - 1, step + 3, step - 2, step + 4}) {
             auto it = pictures_.find(keyOf(st));
-            if (it == pictures_.end() || it->second->ahead || !it->second->texture.texture)
+            if (it == pictures_.end() || !it->second->texture.texture)
                 continue;
             handToMaker(sym, step, tile);
             it->second->used = now_;

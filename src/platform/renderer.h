@@ -58,8 +58,9 @@ class SdlRenderer : public rt::Renderer {
     std::size_t memory() const;
 
     // Queues the pictures and text that the frame `label` (or number) of a clip symbol shows as placed in the asset
-    // file, at the scale the current view gives them, to be made ahead by warmSome.
-    void warmUp(const rt::Library& lib, const std::string& clipSymbol, const std::string& label);
+    // file, the clip placed on the stage by `placed`, at the scale the current view gives them, to be made ahead.
+    void warmUp(const rt::Library& lib, const std::string& clipSymbol, const std::string& label,
+                const rt::Matrix& placed = {});
     // Makes queued ones until `budgetMs` have gone by, at least one while any are queued; nothing in a frame
     // that made pictures or text of its own.
     void warmSome(double budgetMs);

@@ -295,6 +295,24 @@ void SdlPlatform::paint(rt::Runtime& rt) {
     SDL_RenderSetClipRect(sdl_, nullptr);
 }
 
+namespace {
+
+// The first clip on the stage made from `symbol`, looked for depth first.
+const rt::DisplayObject* instanceOf(const rt::DisplayObject& o, const std::string& symbol) {
+    if (o.kind() == rt::DisplayObject::Kind::clip) {
+        const rt::ClipSymbol* sym = static_cast<const rt::Clip&>(o).symbol();
+        if (sym && sym->name == symbol)
+            return &o;
+    }
+    for (const auto& child : o.children()) {
+        if (const rt::DisplayObject* found = instanceOf(*child, symbol))
+            return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void SdlPlatform::draw(rt::Runtime& rt) {
     adoptSounds(rt);
     layout();
@@ -302,9 +320,12 @@ void SdlPlatform::draw(rt::Runtime& rt) {
     SDL_RenderPresent(sdl_);
     renderer_->endFrame();
     drawn_ = true;
-    // Pictures of a screen to come, a few each frame after this one is shown.
-    for (auto& [symbol, label] : warmAsked_)
-        renderer_->warmUp(rt.library(), symbol, label);
+    // Pictures of a screen to come, a few each frame after this one is shown, at the size an instance of the clip
+    // on the stage has (else as the stage itself is).
+    for (auto& [symbol, label] : warmAsked_) {
+        const rt::DisplayObject* instance = instanceOf(rt.stage(), symbol);
+        renderer_->warmUp(rt.library(), symbol, label, instance ? instance->stageMatrix() : rt::Matrix{});
+    }
     warmAsked_.clear();
     renderer_->warmSome(kWarmMsPerFrame);
 }

@@ -2,7 +2,6 @@
 // its watching eyes from the start on EX. The fight itself begins at the banner's start.
 
 #include <string>
-#include <utility>
 
 #include "shell/game_root.h"
 #include "shell/shell.h"
@@ -40,12 +39,6 @@ void buildRabi(Game& g) {
     s.bosson = 2;
     playmusic(g, state::Music::event_nosense);
     layers(g, story ? "rabi" : "rabi3");
-    // The crowd's coming turns the story's room: its second look is made ahead.
-    if (story) {
-        for (auto [clip, label] :
-             {std::pair{"bgback", "rabi2"}, {"bgmid", "rabi2"}, {"rabi_ground", "2"}, {"getstatic_967", "glitch2"}})
-            prepareFrame(g, clip, label);
-    }
     g.root->at("ui.flashlightbt").setVisible(false);
     playerFigure(g).setY(kStartY);
 
