@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <future>
+
 namespace qm::app {
 
 namespace fs = std::filesystem;
@@ -44,10 +46,17 @@ std::unique_ptr<Session> openSession(const LaunchSettings& s, platform::Options 
     if (opts.saveDir.empty())
         opts.saveDir = s.saveDir;
     opts.fullScreen = opts.fullScreen || s.fullScreen;
-    session->library = platform::loadLibrary(opts.assetRoot, opts.builtAssetRoot, error);
-    if (!session->library)
-        return nullptr;
+    // The clip files are read while the window and renderer are made, which wait on the system for much of it.
+    std::string loadError;
+    auto library = std::async(std::launch::async, [&opts, &loadError] {
+        return platform::loadLibrary(opts.assetRoot, opts.builtAssetRoot, loadError);
+    });
     session->platform = platform::Platform::create(opts, error);
+    session->library = library.get();
+    if (!session->library) {
+        error = loadError;
+        return nullptr;
+    }
     if (!session->platform)
         return nullptr;
     rt::Services services = session->platform->services();

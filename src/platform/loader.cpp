@@ -4,11 +4,16 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "platform/loader_parse.h"
 #include "platform/loader_scene.h"
@@ -32,6 +37,32 @@ void compact(ClipSymbol& sym) {
     }
 }
 
+// Runs `work` for every index below `count` on a few threads; the first index's error (by number) is thrown.
+void inParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
+    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    std::vector<std::exception_ptr> errors(count);
+    std::atomic<std::size_t> next{0};
+    auto run = [&] {
+        for (std::size_t i; (i = next++) < count;) {
+            try {
+                work(i);
+            } catch (...) {
+                errors[i] = std::current_exception();
+            }
+        }
+    };
+    std::vector<std::thread> pool;
+    for (std::size_t t = 1; t < threads; ++t)
+        pool.emplace_back(run);
+    run();
+    for (auto& t : pool)
+        t.join();
+    for (auto& e : errors) {
+        if (e)
+            std::rethrow_exception(e);
+    }
+}
+
 class Builder : public Puppets {
   public:
     rt::Library lib;
@@ -46,7 +77,7 @@ class Builder : public Puppets {
             f.fail(n, kind + " '" + name + "' is already defined at " + it->second);
     }
 
-    void read(const fs::path& p) {
+    static std::unique_ptr<SourceFile> read(const fs::path& p) {
         auto f = std::make_unique<SourceFile>();
         f->path = p;
         std::ifstream in(p, std::ios::binary);
@@ -66,7 +97,22 @@ class Builder : public Puppets {
         if (std::string(f->doc.document_element().name()) != "library") {
             f->fail(f->doc.document_element(), "a clip file holds one <library>");
         }
-        files.push_back(std::move(f));
+        return f;
+    }
+
+    // Many pictures are cut from one file: each file is found once.
+    std::map<std::pair<fs::path, std::string>, std::string> pictureFiles;
+    const std::string& pictureFile(const SourceFile& f, const pugi::xml_node& n, const std::string& file) {
+        auto [it, fresh] = pictureFiles.try_emplace({f.path.parent_path(), file});
+        if (fresh) {
+            fs::path full = fs::absolute(f.path.parent_path() / file).lexically_normal();
+            if (!fs::exists(full)) {
+                pictureFiles.erase(it);
+                f.fail(n, "no picture file " + full.string());
+            }
+            it->second = full.string();
+        }
+        return it->second;
     }
 
     // Pictures, skeletons, poses and motions first: clips and rigs refer to them across files.
@@ -83,16 +129,14 @@ class Builder : public Puppets {
                 std::string file = n.attribute("file").as_string();
                 if (file.empty())
                     f.fail(n, "a picture needs file=");
-                fs::path full = fs::absolute(f.path.parent_path() / file).lexically_normal();
-                if (!fs::exists(full))
-                    f.fail(n, "no picture file " + full.string());
-                pic->file = full.string();
+                pic->file = pictureFile(f, n, file);
                 pic->element = n.attribute("element").as_string();
                 auto o = pointList(f, n, n.attribute("origin").as_string("0 0"));
                 if (o.size() != 1)
                     f.fail(n, "origin is one point 'x y'");
                 pic->origin = o[0];
                 pic->scale = number(f, n, "scale", 1);
+                pic->soft = yes(f, n, "soft", false);
                 if (!(pic->scale > 0))
                     f.fail(n, "scale must be above 0");
                 pic->where = f.where(n);
@@ -169,33 +213,73 @@ class Builder : public Puppets {
         }
     }
 
-    void clips(const SourceFile& f) {
+    // What one file's clips came to, made apart from the others and then taken into the library in file order.
+    struct Built {
+        pugi::xml_node node;
+        bool extension = false;
+        bool named = false;  // a clip's name is claimed before it is built
+        ClipSymbol sym;
+    };
+    struct FileClips {
+        std::vector<Built> built;
+        std::optional<LoadError> error;  // where building stopped; `built`'s last entry is the node at fault
+    };
+
+    // Touches nothing shared: files are built side by side.
+    FileClips buildClips(const SourceFile& f) const {
+        FileClips out;
         for (auto n : f.doc.document_element().children()) {
             std::string tag = n.name();
             if (n.type() != pugi::node_element)
                 continue;
-            if (tag == "clip" && yes(f, n, "extend", false)) {
-                extensions.push_back({&f, n});
-            } else if (tag == "clip" || tag == "rig") {
-                std::string name = n.attribute("name").as_string();
-                claim(f, n, "clip", name);
-                ClipBuilder cb{f, {}, yes(f, n, "lang", false)};
-                cb.sym.name = name;
-                cb.sym.where = f.where(n);
-                cb.sym.autoplay = yes(f, n, "autoplay", true);
-                cb.sym.lang = cb.lang;
-                if (tag == "rig") {
-                    rig(f, n, cb);
+            Built b;
+            b.node = n;
+            try {
+                if (tag == "clip" && yes(f, n, "extend", false)) {
+                    b.extension = true;
+                } else if (tag == "clip" || tag == "rig") {
+                    b.named = true;
+                    ClipBuilder cb{f, {}, yes(f, n, "lang", false)};
+                    cb.sym.name = n.attribute("name").as_string();
+                    cb.sym.where = f.where(n);
+                    cb.sym.autoplay = yes(f, n, "autoplay", true);
+                    cb.sym.lang = cb.lang;
+                    if (tag == "rig") {
+                        rig(f, n, cb);
+                    } else {
+                        cb.labels(n);
+                        cb.children(n, {}, {}, "");
+                        cb.finish(n);
+                    }
+                    compact(cb.sym);
+                    b.sym = std::move(cb.sym);
+                } else if (tag != "picture" && tag != "skeleton" && tag != "pose" && tag != "motion") {
+                    f.fail(n, "unknown element '" + tag + "' (picture, clip, rig, skeleton, pose, motion)");
                 } else {
-                    cb.labels(n);
-                    cb.children(n, {}, {}, "");
-                    cb.finish(n);
+                    continue;
                 }
-                compact(cb.sym);
-                lib.clips[name] = std::make_shared<ClipSymbol>(std::move(cb.sym));
-            } else if (tag != "picture" && tag != "skeleton" && tag != "pose" && tag != "motion") {
-                f.fail(n, "unknown element '" + tag + "' (picture, clip, rig, skeleton, pose, motion)");
+            } catch (const LoadError& e) {
+                out.error = e;
+                out.built.push_back(std::move(b));
+                return out;
             }
+            out.built.push_back(std::move(b));
+        }
+        return out;
+    }
+
+    void takeClips(const SourceFile& f, FileClips& fc) {
+        for (std::size_t i = 0; i < fc.built.size(); ++i) {
+            Built& b = fc.built[i];
+            std::string name = b.node.attribute("name").as_string();
+            if (b.named)
+                claim(f, b.node, "clip", name);
+            if (fc.error && i + 1 == fc.built.size())
+                throw *fc.error;
+            if (b.extension)
+                extensions.push_back({&f, b.node});
+            else
+                lib.clips[name] = std::make_shared<ClipSymbol>(std::move(b.sym));
         }
     }
 
@@ -315,14 +399,16 @@ std::shared_ptr<const rt::Library> loadLibrary(const fs::path& assetRoot, const 
         std::shared_ptr<const rt::Library> lib;
         {
             Builder b;
-            for (auto& p : paths)
-                b.read(p);
+            b.files.resize(paths.size());
+            inParallel(paths.size(), [&](std::size_t i) { b.files[i] = b.read(paths[i]); });
             for (auto& f : b.files)
                 b.definitions(*f);
             for (auto& f : b.files)
                 b.posesAndMotions(*f);
-            for (auto& f : b.files)
-                b.clips(*f);
+            std::vector<Builder::FileClips> built(b.files.size());
+            inParallel(b.files.size(), [&](std::size_t i) { built[i] = b.buildClips(*b.files[i]); });
+            for (std::size_t i = 0; i < b.files.size(); ++i)
+                b.takeClips(*b.files[i], built[i]);
             b.extend();
             b.checkReferences();
             for (auto& t : tables)

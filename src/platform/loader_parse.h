@@ -136,10 +136,11 @@ struct Puppets {
     std::map<std::string, MotionDef> motions;
 
     const PoseDef& poseNamed(const SourceFile& f, const pugi::xml_node& n, const std::string& name,
-                             const std::string& skeleton);
+                             const std::string& skeleton) const;
     // A motion's bone offsets at time t (frames from its start).
-    std::vector<BoneOffset> sample(const SourceFile& f, const pugi::xml_node& at, const MotionDef& m, int t);
-    void rig(const SourceFile& f, const pugi::xml_node& n, ClipBuilder& cb);
+    std::vector<BoneOffset> sample(const SourceFile& f, const pugi::xml_node& at, const MotionDef& m, int t) const;
+    // Reads the definitions only, so rigs of different files are baked side by side.
+    void rig(const SourceFile& f, const pugi::xml_node& n, ClipBuilder& cb) const;
 };
 
 }  // namespace qm::platform::loading

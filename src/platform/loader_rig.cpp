@@ -9,7 +9,7 @@
 namespace qm::platform::loading {
 
 const PoseDef& Puppets::poseNamed(const SourceFile& f, const pugi::xml_node& n, const std::string& name,
-                                  const std::string& skeleton) {
+                                  const std::string& skeleton) const {
     auto p = poses.find(name);
     if (p == poses.end())
         f.fail(n, "no pose '" + name + "'");
@@ -18,7 +18,8 @@ const PoseDef& Puppets::poseNamed(const SourceFile& f, const pugi::xml_node& n, 
     return p->second;
 }
 
-std::vector<BoneOffset> Puppets::sample(const SourceFile& f, const pugi::xml_node& at, const MotionDef& m, int t) {
+std::vector<BoneOffset> Puppets::sample(const SourceFile& f, const pugi::xml_node& at, const MotionDef& m,
+                                        int t) const {
     if (m.loop) {
         t %= m.length;
     } else {
@@ -49,7 +50,7 @@ std::vector<BoneOffset> Puppets::sample(const SourceFile& f, const pugi::xml_nod
     return out;
 }
 
-void Puppets::rig(const SourceFile& f, const pugi::xml_node& n, ClipBuilder& cb) {
+void Puppets::rig(const SourceFile& f, const pugi::xml_node& n, ClipBuilder& cb) const {
     std::string skName = n.attribute("skeleton").as_string();
     auto skIt = skeletons.find(skName);
     if (skIt == skeletons.end())

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 
 #include "app/session.h"
@@ -146,6 +147,29 @@ TEST_F(LoaderTest, BrokenFilesNameFileLineAndReason) {
         EXPECT_FALSE(load(error)) << c.body;
         EXPECT_NE(error.find(c.says), std::string::npos) << "got: " << error;
     }
+}
+
+// Files are read and built on several threads; what is reported is what reading them in order would find first.
+TEST_F(LoaderTest, ManyFilesReportTheFirstFaultInFileOrder) {
+    for (int i = 0; i < 40; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "f%02d.clip", i);
+        write(name, "<picture name=\"p" + std::to_string(i) + "\" file=\"p.svg\"/><clip name=\"c" + std::to_string(i) +
+                        "\"><place picture=\"p" + std::to_string(i) + "\"/></clip>");
+    }
+    std::string error;
+    ASSERT_TRUE(load(error)) << error;
+    write("f31.clip", "<clip name=\"c5\"/>");
+    EXPECT_FALSE(load(error));
+    EXPECT_NE(error.find("f31.clip:2: clip 'c5' is already defined at"), std::string::npos) << error;
+    EXPECT_NE(error.find("f05.clip:2"), std::string::npos) << error;
+    write("f17.clip", "<clip name=\"x\"><place picture=\"p1\" x=\"ten\"/></clip>");
+    write("f28.clip", "<clip name=\"y\"><place/></clip>");
+    EXPECT_FALSE(load(error));
+    EXPECT_NE(error.find("f17.clip:2: 'x' is not a number"), std::string::npos) << error;
+    write("f36.clip", "<clip name=\"y\"");
+    EXPECT_FALSE(load(error));
+    EXPECT_NE(error.find("f36.clip:3"), std::string::npos) << "every file is parsed before any is built: " << error;
 }
 
 TEST_F(LoaderTest, AClipCanBeExtendedFromAnotherFile) {

@@ -29,6 +29,7 @@ double recordRms(const std::function<void(game::Game&)>& act, double seconds) {
     fs::remove(file);
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    std::uintmax_t before = 0;  // what was recorded before `act`: the title's own music
     {
         std::string error;
         auto d = drive::Driver::open({}, error);
@@ -41,13 +42,17 @@ double recordRms(const std::function<void(game::Game&)>& act, double seconds) {
         std::istringstream wait("until mapx 3 200\n");
         EXPECT_TRUE(d->run(wait, out, error)) << error;
         act(g);
+        std::error_code ec;
+        before = fs::file_size(file, ec);
+        if (ec)
+            before = 0;
         std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     }
     std::ifstream in(file, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
     fs::remove(file);
-    // Skip the first quarter second: the mixer may start mid-buffer.
-    std::size_t skip = 44100 / 4 * 4;
+    // Skip what came before `act`, and a quarter second more: the mixer may start mid-buffer.
+    std::size_t skip = static_cast<std::size_t>(before) / 4 * 4 + 44100 / 4 * 4;
     double sum = 0;
     std::size_t n = 0;
     for (std::size_t i = skip; i + 1 < bytes.size(); i += 2, ++n) {
