@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace qm::platform {
@@ -103,7 +104,7 @@ void SdlRenderer::handOver() {
         double unit = std::abs(sym.scale);
         if (ink->empty() || !(unit > 0) || !(job.scale > 0))
             continue;
-        int step = scaleStep(*ink, unit, job.scale);
+        int step = scaleStep(sym, *ink, job.scale);
         // One there already is expected again: the costly among those are kept first.
         Sprite* have = nullptr;
         for (int st = step; st <= step + 2 && !have; ++st) {
@@ -144,7 +145,7 @@ void SdlRenderer::handToMaker(const rt::PictureSymbol& sym, int step, bool tile)
     auto remake = remakeOf(sym, step, tile);
     bool premultiplied = premultiplied_;
     maker_->add(key, [remake, premultiplied] { return make(remake, premultiplied); });
-    handed_[key] = std::move(remake);
+    handed_[key] = {std::move(remake), sym.soft};
 }
 
 void SdlRenderer::adopt(const std::string& key, Made made) {
@@ -154,7 +155,8 @@ void SdlRenderer::adopt(const std::string& key, Made made) {
     if (!pictures_.count(key)) {
         auto s = std::make_unique<Sprite>();
         s->ahead = true;
-        s->remake = std::move(remake->second);
+        s->remake = std::move(remake->second.remake);
+        s->soft = remake->second.soft;
         s->costly = made.ms >= kCostlyMs && made.raster.pixels.size() * 4 <= kCostlyLargest;
         upload(*s, std::move(made));
         s->used = now_;
@@ -193,8 +195,59 @@ void SdlRenderer::warmSome(double budgetMs) {
     }
 }
 
+namespace {
+
+// Walks the stage as drawing does, and only notes the pictures.
+class Gatherer : public rt::Renderer {
+  public:
+    explicit Gatherer(std::function<void(const rt::PictureSymbol&, const rt::Matrix&, bool)> note)
+        : note_(std::move(note)) {}
+    void drawPicture(const rt::Picture& p, const rt::Matrix& m, const rt::ColorTransform&) override {
+        note_(p.symbol(), m, false);
+    }
+    void drawStrip(const rt::Strip& s, const rt::Matrix& m, const rt::ColorTransform&) override {
+        note_(s.symbol(), m, true);
+    }
+    void drawShape(const rt::Shape&, const rt::Matrix&, const rt::ColorTransform&) override {}
+    void drawText(const rt::TextField&, const rt::Matrix&, const rt::ColorTransform&) override {}
+
+  private:
+    std::function<void(const rt::PictureSymbol&, const rt::Matrix&, bool)> note_;
+};
+
+}  // namespace
+
+void SdlRenderer::handOverFrame(rt::Runtime& rt) {
+    if (!pictures_.empty() || redrawing_)
+        return;
+    struct Drawn {
+        const rt::PictureSymbol* sym;
+        int step;
+        bool tile;
+        double pixels;
+    };
+    std::vector<Drawn> drawn;
+    Gatherer gatherer([&](const rt::PictureSymbol& sym, const rt::Matrix& m, bool tile) {
+        rt::Matrix full = view_ * m;
+        if (!tile && farLargePicture(sym, full))
+            return;
+        rt::Rect ink = art_.inkExtent(sym.file, sym.element);
+        double unit = std::abs(sym.scale), onScreen = screenScale(full);
+        if (ink.empty() || !(unit > 0) || !(onScreen > 0))
+            return;
+        int step = scaleStep(sym, ink, onScreen);
+        double k = std::exp2(step / 2.0) * unit;
+        drawn.push_back({&sym, step, tile, ink.w * k * ink.h * k});
+    });
+    rt.render(gatherer);
+    // The largest first, so the threads start on those while this one comes to the small ones.
+    std::stable_sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) { return a.pixels > b.pixels; });
+    for (const Drawn& d : drawn)
+        handToMaker(*d.sym, d.step, d.tile);
+}
+
 void SdlRenderer::hiddenPicture(const rt::Picture& p, const rt::Matrix& m) {
-    if (!standIns_)
+    if (!standIns_ || redrawing_)
         return;
     rt::Matrix full = view_ * m;
     const rt::PictureSymbol& sym = p.symbol();
@@ -202,7 +255,7 @@ void SdlRenderer::hiddenPicture(const rt::Picture& p, const rt::Matrix& m) {
     double unit = std::abs(sym.scale), onScreen = screenScale(full);
     if (!ink || ink->empty() || !(unit > 0) || !(onScreen > 0) || farLargePicture(sym, full))
         return;
-    int step = scaleStep(*ink, unit, onScreen);
+    int step = scaleStep(sym, *ink, onScreen);
     for (int st = step; st <= step + 2; ++st) {
         auto it = pictures_.find(pictureKey(sym, false, st));
         if (it == pictures_.end())

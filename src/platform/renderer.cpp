@@ -160,21 +160,24 @@ bool SdlRenderer::upload(Sprite& s, Made m) {
     return true;
 }
 
-int SdlRenderer::scaleStep(const rt::Rect& ink, double unit, double onScreen) const {
+int SdlRenderer::scaleStep(const rt::PictureSymbol& sym, const rt::Rect& ink, double onScreen) const {
     // Half-octave steps of scale, so a picture that grows or shrinks is drawn anew only a few times; low
-    // quality takes the step below, medium the step above.
+    // quality takes the step below, medium the step above. A soft picture is made two steps (half the size) down.
     double steps = std::log2(onScreen) * 2;
     int step = quality_ == rt::Quality::low ? static_cast<int>(std::floor(steps + 1e-6))
                                             : static_cast<int>(std::ceil(steps - 1e-6));
+    if (sym.soft)
+        step -= 2;
     step = std::clamp(step, -10, 8);
-    double largest = (maxTexture_ - 4) / std::max(ink.w, ink.h) / unit;
+    double largest = (maxTexture_ - 4) / std::max(ink.w, ink.h) / std::abs(sym.scale);
     while (step > -20 && std::exp2(step / 2.0) > largest)
         --step;
     return step;
 }
 
 std::string SdlRenderer::pictureKey(const rt::PictureSymbol& sym, bool tile, int step) {
-    return sym.file + '#' + sym.element + (tile ? "|t" : "|p") + std::to_string(step) + '|' +
+    // Strips and soft pictures are made edge to edge, the others with a clear margin.
+    return sym.file + '#' + sym.element + (tile || sym.soft ? "|t" : "|p") + std::to_string(step) + '|' +
            std::to_string(std::abs(sym.scale));
 }
 
@@ -183,7 +186,7 @@ SdlRenderer::Sprite* SdlRenderer::pictureSprite(const rt::PictureSymbol& sym, do
     double unit = std::abs(sym.scale);
     if (ink.empty() || !(unit > 0) || !(onScreen > 0))
         return nullptr;
-    int step = scaleStep(ink, unit, onScreen);
+    int step = scaleStep(sym, ink, onScreen);
     auto keyOf = [&](int st) { return pictureKey(sym, tile, st); };
     // A copy up to twice as fine will do. Those made ahead and not drawn yet are left out, except one at this
     // very step, so what is shown does not hang on how far ahead pictures were made.
@@ -194,6 +197,8 @@ SdlRenderer::Sprite* SdlRenderer::pictureSprite(const rt::PictureSymbol& sym, do
         if (it == pictures_.end())
             continue;
         if (it->second->ahead) {
+            if (redrawing_)
+                continue;  // the frame shown did not draw it
             if (st == step || (standIns_ && !madeAhead))
                 madeAhead = it->second.get();
             continue;
@@ -215,7 +220,8 @@ SdlRenderer::Sprite* SdlRenderer::pictureSprite(const rt::PictureSymbol& sym, do
             auto it = pictures_.find(keyOf(st));
             if (it == pictures_.end() || !it->second->texture.texture)
                 continue;
-            handToMaker(sym, step, tile);
+            if (!redrawing_)
+                handToMaker(sym, step, tile);
             it->second->used = now_;
             return it->second.get();
         }
@@ -227,6 +233,7 @@ SdlRenderer::Sprite* SdlRenderer::pictureSprite(const rt::PictureSymbol& sym, do
         fromMaker = maker_->take(keyOf(step));
     auto s = std::make_unique<Sprite>();
     s->remake = remakeOf(sym, step, tile);
+    s->soft = sym.soft;
     Made made = fromMaker ? std::move(*fromMaker) : make(s->remake, premultiplied_);
     s->costly = made.ms >= kCostlyMs && made.raster.pixels.size() * 4 <= kCostlyLargest;
     upload(*s, std::move(made));
@@ -240,7 +247,9 @@ std::function<Raster()> SdlRenderer::remakeOf(const rt::PictureSymbol& sym, int 
     double unitScale = std::exp2(step / 2.0) * std::abs(sym.scale);
     std::string file = sym.file, element = sym.element;
     SvgArt* art = &art_;
-    return [art, file, element, unitScale, tile] { return art->rasterise(file, element, unitScale, tile); };
+    // A soft picture, drawn filtered from half the size, is made edge to edge: its edges stay where they are.
+    bool edgeToEdge = tile || sym.soft;
+    return [art, file, element, unitScale, edgeToEdge] { return art->rasterise(file, element, unitScale, edgeToEdge); };
 }
 
 Made SdlRenderer::make(const std::function<Raster()>& raster, bool premultiplied) {
@@ -385,7 +394,7 @@ int SdlRenderer::blit(Sprite& s, const rt::Rect& local, const rt::Matrix& m, con
         Draw draw;
         draw.texture = tx.texture;
         draw.mode = p.mode;
-        draw.filter = quality_ == rt::Quality::low ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        draw.filter = quality_ == rt::Quality::low && !s.soft ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
         if (d.skewed) {
             // SDL cannot skew a copy: two textured triangles take any affine map.
             SDL_Color c{p.r, p.g, p.b, p.a};

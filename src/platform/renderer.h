@@ -40,6 +40,9 @@ class SdlRenderer : public rt::Renderer {
     // Whether a picture needed at a new scale step, with a copy at a step near it, is made on the maker's thread
     // while that copy stands in. Off, every frame shows each picture at its own step.
     void setStandIns(bool on) { standIns_ = on; }
+    // While the frame last shown is drawn again (to be read back), pictures made ahead since are left out and
+    // nothing is handed to the maker: it is the same frame.
+    void setRedrawing(bool on) { redrawing_ = on; }
     // Drops every texture, for a change of renderer target size or quality.
     void clear();
 
@@ -61,6 +64,10 @@ class SdlRenderer : public rt::Renderer {
     // file, the clip placed on the stage by `placed`, at the scale the current view gives them, to be made ahead.
     void warmUp(const rt::Library& lib, const std::string& clipSymbol, const std::string& label,
                 const rt::Matrix& placed = {});
+    // On a frame with no pictures yet (the first, or one after clear), what the frame will draw is handed to the
+    // maker before it is drawn: its pictures are made side by side, the drawing waiting for each as it comes to
+    // it, or making it itself if no thread has started it.
+    void handOverFrame(rt::Runtime& rt);
     // Makes queued ones until `budgetMs` have gone by, at least one while any are queued; nothing in a frame
     // that made pictures or text of its own.
     void warmSome(double budgetMs);
@@ -90,6 +97,7 @@ class SdlRenderer : public rt::Renderer {
     bool premultiplied_ = true;  // the renderer blends premultiplied pixels; else textures are straight alpha
     bool subtractive_ = false;   // it can also take a colour away (tints below zero)
     bool standIns_ = false;
+    bool redrawing_ = false;
     int maxTexture_ = 4096;
     std::uint64_t now_ = 0;          // frames shown, for dropping unused textures
     std::uint64_t screenStart_ = 0;  // the frame a new screen was first shown
@@ -122,7 +130,11 @@ class SdlRenderer : public rt::Renderer {
     std::size_t warmTextNext_ = 0;
     std::unique_ptr<PictureMaker> maker_;
     // What each picture handed to the maker is made from, by key, until it is adopted or needed.
-    std::unordered_map<std::string, std::function<Raster()>> handed_;
+    struct Handed {
+        std::function<Raster()> remake;
+        bool soft = false;
+    };
+    std::unordered_map<std::string, Handed> handed_;
     int madeInFrame_ = 0;        // pictures and text made since the last warmSome
     int shownFirstInFrame_ = 0;  // pictures made ahead drawn for the first time this frame
     // Gives the maker the queued pictures whose extent is known (and asks it to measure the others).
@@ -134,7 +146,8 @@ class SdlRenderer : public rt::Renderer {
     std::optional<rt::Rect> inkOrMeasure(const rt::PictureSymbol& sym);
     void collectWarm(const rt::Library& lib, const rt::ClipSymbol& clip, int frame, const rt::Matrix& m, int depth);
 
-    int scaleStep(const rt::Rect& ink, double unit, double onScreen) const;
+    // The half-octave step of scale a picture is made at when drawn `onScreen` times its size; `ink` is its extent.
+    int scaleStep(const rt::PictureSymbol& sym, const rt::Rect& ink, double onScreen) const;
     static std::string pictureKey(const rt::PictureSymbol& sym, bool tile, int step);
     Sprite* pictureSprite(const rt::PictureSymbol& sym, double screenScale, bool tile);
     // A picture larger than kLarge pixels on screen and over a screen from the view: not made or drawn, so the

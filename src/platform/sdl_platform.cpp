@@ -290,6 +290,7 @@ void SdlPlatform::paint(rt::Runtime& rt) {
     SDL_Rect stage = stageRect(box_);
     SDL_RenderSetClipRect(sdl_, &stage);
     renderer_->setView(box_.view(), box_.width, box_.height);
+    renderer_->handOverFrame(rt);
     rt.render(*renderer_);
     renderer_->flush();
     SDL_RenderSetClipRect(sdl_, nullptr);
@@ -374,7 +375,9 @@ bool SdlPlatform::screenshot(rt::Runtime& rt, const std::filesystem::path& file,
         again = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box_.width, box_.height);
     if (again) {
         SDL_SetRenderTarget(sdl_, again);
+        renderer_->setRedrawing(true);
         paint(rt);
+        renderer_->setRedrawing(false);
     }
     int rc = SDL_RenderReadPixels(sdl_, &stage, SDL_PIXELFORMAT_ARGB8888, img.pixels.data(), img.width * 4);
     if (again) {

@@ -48,6 +48,7 @@ struct SdlRenderer::Sprite {
     bool expected = false;           // asked to be made ahead when it was there already; not drawn since
     bool costly = false;             // slow to make and not large
     bool kept = false;               // costly, and kept at the last sweep
+    bool soft = false;               // made at half the size it is drawn at: drawn filtered at any quality
     std::function<Raster()> remake;  // the same pixels again, to make the silhouette when a tint first needs it
     // Text only: what the pixels show.
     std::string text;

@@ -115,6 +115,9 @@ struct PictureSymbol {
     std::string element;  // an element id inside it, or empty for the whole document
     Point origin;         // registration point, in the picture's own units
     double scale = 1;     // picture units to stage px
+    // Smooth all over (a glow, a gradient, a flat wash): made at half the resolution it is drawn at, its extent
+    // edge to edge, and drawn filtered; it looks the same in a quarter of the pixels.
+    bool soft = false;
     std::string where;
 };
 

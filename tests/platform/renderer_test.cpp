@@ -120,6 +120,31 @@ TEST_F(Drawing, ALargeTintedPictureAndWhatItHidesDrawAsTheyDoSmall) {
     expectNear(at(img, 340, 400), kInk, "below both");
 }
 
+// A soft picture, made at half the size it is drawn at, keeps its edges where they are and its colour to the edge,
+// at either quality.
+TEST_F(Drawing, ASoftPictureDrawsLikeASharpOne) {
+    open(960, 540);
+    auto soft = std::make_shared<rt::PictureSymbol>(*lib->pictures["block"]);
+    soft->name = "softblock", soft->soft = true;
+    lib->pictures["softblock"] = soft;
+    auto sharp = place("block", 300, 200), blurred = place("softblock", 300, 200);
+    sharp->setScale(2), blurred->setScale(2);
+    for (rt::Quality q : {rt::Quality::medium, rt::Quality::low}) {
+        platform->services().host->setQuality(q);
+        sharp->setVisible(true), blurred->setVisible(false);
+        Raster want = shot();
+        sharp->setVisible(false), blurred->setVisible(true);
+        Raster got = shot();
+        ASSERT_EQ(got.pixels.size(), want.pixels.size());
+        int off = 0;
+        for (std::size_t i = 0; i < got.pixels.size(); ++i)
+            off += got.pixels[i] != want.pixels[i];
+        EXPECT_EQ(off, 0) << (q == rt::Quality::low ? "low" : "medium") << " quality";
+        expectNear(at(got, 300 - 39, 200), kRed, "at the left edge");
+        expectNear(at(got, 300 - 41, 200), kInk, "beyond it");
+    }
+}
+
 TEST_F(Drawing, AVeryLargePictureMostlyOffScreenStillDrawsWhereItShows) {
     // 3200 px wide, its middle far to the left: only its right end is in view.
     open(960, 540);
