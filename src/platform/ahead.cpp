@@ -144,7 +144,8 @@ void SdlRenderer::handToMaker(const rt::PictureSymbol& sym, int step, bool tile)
         return;
     auto remake = remakeOf(sym, step, tile);
     bool premultiplied = premultiplied_;
-    maker_->add(key, [remake, premultiplied] { return make(remake, premultiplied); });
+    bool soft = sym.soft;
+    maker_->add(key, [remake, premultiplied, soft] { return make(remake, premultiplied, soft); });
     handed_[key] = {std::move(remake), sym.soft};
 }
 

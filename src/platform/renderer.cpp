@@ -121,7 +121,7 @@ void SdlRenderer::flush() {
     dropLater_.clear();
 }
 
-Made SdlRenderer::prepared(Raster r, bool premultiplied) {
+Made SdlRenderer::prepared(Raster r, bool premultiplied, bool soft) {
     Made m;
     if (r.empty())
         return m;
@@ -130,8 +130,9 @@ Made SdlRenderer::prepared(Raster r, bool premultiplied) {
     // Glows and veils are large and clear in much of their middle or corners: what is clear is not blended.
     // What is opaque hides what is drawn under it.
     if (r.width + 2 > kAtlasLargest || r.height + 2 > kAtlasLargest) {
-        m.parts = paintedParts(r, kPartCell);
-        m.opaque = opaqueParts(r, kOpaqueCell);
+        const int k = soft ? 2 : 1;
+        m.parts = paintedParts(r, kPartCell / k);
+        m.opaque = opaqueParts(r, kOpaqueCell / k);
         m.examined = true;
     }
     m.raster = std::move(r);
@@ -151,8 +152,9 @@ bool SdlRenderer::upload(Sprite& s, Made m) {
     if (s.texture.slot.page < 0) {
         // Small enough for a page, but the pages were full.
         if (!m.examined) {
-            m.parts = paintedParts(r, kPartCell);
-            m.opaque = opaqueParts(r, kOpaqueCell);
+            const int k = s.soft ? 2 : 1;
+            m.parts = paintedParts(r, kPartCell / k);
+            m.opaque = opaqueParts(r, kOpaqueCell / k);
         }
         s.parts = std::move(m.parts);
         s.opaque = std::move(m.opaque);
@@ -234,7 +236,7 @@ SdlRenderer::Sprite* SdlRenderer::pictureSprite(const rt::PictureSymbol& sym, do
     auto s = std::make_unique<Sprite>();
     s->remake = remakeOf(sym, step, tile);
     s->soft = sym.soft;
-    Made made = fromMaker ? std::move(*fromMaker) : make(s->remake, premultiplied_);
+    Made made = fromMaker ? std::move(*fromMaker) : make(s->remake, premultiplied_, sym.soft);
     s->costly = made.ms >= kCostlyMs && made.raster.pixels.size() * 4 <= kCostlyLargest;
     upload(*s, std::move(made));
     s->used = now_;
@@ -252,9 +254,9 @@ std::function<Raster()> SdlRenderer::remakeOf(const rt::PictureSymbol& sym, int 
     return [art, file, element, unitScale, edgeToEdge] { return art->rasterise(file, element, unitScale, edgeToEdge); };
 }
 
-Made SdlRenderer::make(const std::function<Raster()>& raster, bool premultiplied) {
+Made SdlRenderer::make(const std::function<Raster()>& raster, bool premultiplied, bool soft) {
     const std::uint64_t started = SDL_GetPerformanceCounter();
-    Made m = prepared(raster(), premultiplied);
+    Made m = prepared(raster(), premultiplied, soft);
     m.ms = (SDL_GetPerformanceCounter() - started) * 1000.0 / SDL_GetPerformanceFrequency();
     return m;
 }

@@ -159,9 +159,10 @@ class SdlRenderer : public rt::Renderer {
                                      bool wordWrap, double scale);
     std::function<Raster()> remakeOf(const rt::PictureSymbol& sym, int step, bool tile);
     // The raster ready for upload: straight alpha if need be, and, for one too large for a page, its painted
-    // and opaque blocks. Safe on any thread.
-    static Made prepared(Raster r, bool premultiplied);
-    static Made make(const std::function<Raster()>& raster, bool premultiplied);
+    // and opaque blocks, in squares as large on screen for a soft picture (drawn at twice its pixels). Safe on any
+    // thread.
+    static Made prepared(Raster r, bool premultiplied, bool soft = false);
+    static Made make(const std::function<Raster()>& raster, bool premultiplied, bool soft);
     bool upload(Sprite& s, Made m);
     // On an atlas page (page `near` first when it has room) or in a texture of its own.
     Texels store(const Raster& r, int near = -1);
