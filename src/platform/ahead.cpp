@@ -24,11 +24,11 @@ void SdlRenderer::warmUp(const rt::Library& lib, const std::string& clipSymbol, 
     }
     if (frame < 1)
         return;
-    collectWarm(lib, *clip, frame, view_ * placed, 0);
+    collectWarm(lib, *clip, frame, view_ * placed, 0, false);
 }
 
 void SdlRenderer::collectWarm(const rt::Library& lib, const rt::ClipSymbol& clip, int frame, const rt::Matrix& m,
-                              int depth) {
+                              int depth, bool tinted) {
     if (depth > 32)
         return;
     for (const rt::Placement& pl : clip.placements) {
@@ -36,6 +36,7 @@ void SdlRenderer::collectWarm(const rt::Library& lib, const rt::ClipSymbol& clip
             continue;
         rt::Pose pose = pl.poseAt(frame);
         rt::Matrix local = m * rt::Matrix::fromProps(pose.x, pose.y, pose.scaleX, pose.scaleY, pose.rotation);
+        const bool underTint = tinted || (pl.color && !pl.color->identity());
         switch (pl.kind) {
             case rt::PlacementKind::picture:
             case rt::PlacementKind::strip: {
@@ -46,6 +47,7 @@ void SdlRenderer::collectWarm(const rt::Library& lib, const rt::ClipSymbol& clip
                     WarmPicture job;
                     job.picture = it->second, job.tile = pl.kind == rt::PlacementKind::strip;
                     job.scale = scale;
+                    job.tinted = underTint;
                     warmPictures_.push_back(std::move(job));
                 };
                 queue(screenScale(local));
@@ -83,7 +85,7 @@ void SdlRenderer::collectWarm(const rt::Library& lib, const rt::ClipSymbol& clip
                 if (const rt::ClipSymbol* child = lib.clip(pl.symbol)) {
                     const rt::Key* first = pl.keyAt(pl.first);
                     int childFrame = first && first->childFrame > 0 ? first->childFrame : 1;
-                    collectWarm(lib, *child, childFrame, local, depth + 1);
+                    collectWarm(lib, *child, childFrame, local, depth + 1, underTint);
                 }
                 break;
             case rt::PlacementKind::shape:
@@ -107,15 +109,20 @@ void SdlRenderer::handOver() {
         int step = scaleStep(sym, *ink, job.scale);
         // One there already is expected again: the costly among those are kept first.
         Sprite* have = nullptr;
+        std::string key;
         for (int st = step; st <= step + 2 && !have; ++st) {
-            auto it = pictures_.find(pictureKey(sym, job.tile, st));
+            key = pictureKey(sym, job.tile, st);
+            auto it = pictures_.find(key);
             if (it != pictures_.end() && (st == step || !it->second->ahead))
                 have = it->second.get();
         }
-        if (have)
+        if (have) {
             have->expected = true;
-        else
+            if (job.tinted)
+                handSilhouette(*have, key);
+        } else {
             handToMaker(sym, step, job.tile);
+        }
     }
     warmPictures_.resize(kept);
 }
@@ -150,6 +157,13 @@ void SdlRenderer::handToMaker(const rt::PictureSymbol& sym, int step, bool tile)
 }
 
 void SdlRenderer::adopt(const std::string& key, Made made) {
+    if (key[0] == '!') {
+        // A silhouette, for the picture if it is still there and still wants it.
+        auto it = pictures_.find(key.substr(1));
+        if (it != pictures_.end() && it->second->silhouetteJob == key)
+            attachSilhouette(*it->second, std::move(made));
+        return;
+    }
     auto remake = handed_.find(key);
     if (remake == handed_.end())
         return;  // a measuring, or one that was needed before it was done

@@ -4,6 +4,14 @@
 
 namespace qm::platform {
 
+namespace {
+
+std::size_t bytesOf(const Made& m) {
+    return (m.raster.pixels.size() + m.silhouette.pixels.size()) * 4;
+}
+
+}  // namespace
+
 PictureMaker::~PictureMaker() {
     {
         std::lock_guard lock(mutex_);
@@ -54,7 +62,7 @@ std::optional<std::pair<std::string, Made>> PictureMaker::takeDone() {
             return out;
         out = std::move(done_.front());
         done_.pop_front();
-        doneBytes_ -= out->second.raster.pixels.size() * 4;
+        doneBytes_ -= bytesOf(out->second);
     }
     wake_.notify_one();
     return out;
@@ -75,7 +83,7 @@ std::optional<Made> PictureMaker::take(const std::string& key) {
         return std::nullopt;
     Made m = std::move(done->second);
     done_.erase(done);
-    doneBytes_ -= m.raster.pixels.size() * 4;
+    doneBytes_ -= bytesOf(m);
     lock.unlock();
     wake_.notify_one();
     return m;
@@ -106,7 +114,7 @@ void PictureMaker::run() {
         lock.lock();
         making_.erase(std::find(making_.begin(), making_.end(), job.key));
         if (generation == generation_ && !stop_) {
-            doneBytes_ += made.raster.pixels.size() * 4;
+            doneBytes_ += bytesOf(made);
             done_.emplace_back(std::move(job.key), std::move(made));
         }
         doneCv_.notify_all();

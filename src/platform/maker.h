@@ -22,6 +22,7 @@ namespace qm::platform {
 struct Made {
     Raster raster;
     std::vector<PixelRect> parts, opaque;  // the painted and the opaque blocks, for large pictures
+    Raster silhouette;                     // for a picture to be tinted: its coverage in white
     bool examined = false;                 // whether those were looked for
     double ms = 0;                         // how long the making took
 };

@@ -116,7 +116,8 @@ class SdlRenderer : public rt::Renderer {
     struct WarmPicture {
         std::shared_ptr<const rt::PictureSymbol> picture;
         bool tile = false;
-        double scale = 1;  // on screen
+        double scale = 1;     // on screen
+        bool tinted = false;  // placed under a tint: its silhouette is made ahead too
     };
     struct WarmText {
         std::string text;
@@ -144,7 +145,10 @@ class SdlRenderer : public rt::Renderer {
     void handToMaker(const rt::PictureSymbol& sym, int step, bool tile);
     // The picture's extent if it is known; else it is measured on the maker's thread, for a later frame.
     std::optional<rt::Rect> inkOrMeasure(const rt::PictureSymbol& sym);
-    void collectWarm(const rt::Library& lib, const rt::ClipSymbol& clip, int frame, const rt::Matrix& m, int depth);
+    void collectWarm(const rt::Library& lib, const rt::ClipSymbol& clip, int frame, const rt::Matrix& m, int depth,
+                     bool tinted);
+    // A picture there already, to be tinted: its silhouette is made on the maker's thread.
+    void handSilhouette(Sprite& s, const std::string& key);
 
     // The half-octave step of scale a picture is made at when drawn `onScreen` times its size; `ink` is its extent.
     int scaleStep(const rt::PictureSymbol& sym, const rt::Rect& ink, double onScreen) const;
@@ -171,6 +175,9 @@ class SdlRenderer : public rt::Renderer {
     void drop(Texels& t);
     void useFilter(SDL_Texture* t, int scaleMode);
     void ensureSilhouette(Sprite& s);
+    // The picture again and its silhouette, ready for upload. Safe on any thread.
+    static Made silhouetteOfRemake(const std::function<Raster()>& remake, bool premultiplied);
+    void attachSilhouette(Sprite& s, Made m);
     // Whether the sprite has a copy with this tint in its pixels, in `tinted`; made at the first tinted draw.
     bool bakedTint(Sprite& s, const rt::ColorTransform& ct);
     // Draws the sprite's pixels over `local` (in the coordinates of `m`, which already includes the view).

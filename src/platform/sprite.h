@@ -32,6 +32,7 @@ struct SdlRenderer::Sprite {
     Texels texture;
     Texels silhouette;
     bool silhouetteFailed = false;
+    std::string silhouetteJob;  // the maker's key while its silhouette is made there
     // A large picture drawn with one tint has a copy with the tint in its pixels, made at its first tinted
     // draw. Another tint is drawn in passes.
     Texels tinted;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/sprite.h"
 
@@ -19,20 +20,38 @@ TintKey keyOf(const rt::ColorTransform& ct) {
 
 }  // namespace
 
+Made SdlRenderer::silhouetteOfRemake(const std::function<Raster()>& remake, bool premultiplied) {
+    Made m;
+    m.raster = remake();
+    m.silhouette = silhouetteOf(m.raster);
+    if (!premultiplied) {
+        unpremultiply(m.raster);
+        unpremultiply(m.silhouette);
+    }
+    return m;
+}
+
 void SdlRenderer::ensureSilhouette(Sprite& s) {
     if (s.silhouette.texture || s.silhouetteFailed || !s.remake)
         return;
-    // Beside the picture, so the tint's pass draws from the texture just drawn from.
-    Raster r = s.remake();
-    Raster silhouette = silhouetteOf(r);
-    if (!premultiplied_) {
-        unpremultiply(r);
-        unpremultiply(silhouette);
-    }
+    std::optional<Made> ahead;
+    if (!s.silhouetteJob.empty() && maker_)
+        ahead = maker_->take(s.silhouetteJob);
+    attachSilhouette(
+        s, ahead && !ahead->silhouette.empty() ? std::move(*ahead) : silhouetteOfRemake(s.remake, premultiplied_));
+}
+
+void SdlRenderer::attachSilhouette(Sprite& s, Made m) {
+    s.silhouetteJob.clear();
+    if (s.silhouette.texture || s.silhouetteFailed)
+        return;
+    Raster& r = m.raster;
+    Raster& silhouette = m.silhouette;
     if (r.width != s.width || r.height != s.height) {
         s.silhouetteFailed = true;
         return;
     }
+    // Beside the picture, so the tint's pass draws from the texture just drawn from.
     Texels picture, below;
     if (s.texture.slot.page < 0 && storeWithSilhouette(r, silhouette, picture, below)) {
         drop(s.texture);
@@ -47,6 +66,17 @@ void SdlRenderer::ensureSilhouette(Sprite& s) {
     }
     bytes_ += s.bytes;
     s.bytes *= 2;
+}
+
+void SdlRenderer::handSilhouette(Sprite& s, const std::string& key) {
+    if (s.silhouette.texture || s.silhouetteFailed || !s.remake || !s.silhouetteJob.empty() || !s.texture.texture)
+        return;
+    if (!maker_)
+        maker_ = std::make_unique<PictureMaker>();
+    s.silhouetteJob = '!' + key;
+    auto remake = s.remake;
+    bool premultiplied = premultiplied_;
+    maker_->add(s.silhouetteJob, [remake, premultiplied] { return silhouetteOfRemake(remake, premultiplied); });
 }
 
 bool SdlRenderer::bakedTint(Sprite& s, const rt::ColorTransform& ct) {

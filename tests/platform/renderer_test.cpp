@@ -310,5 +310,35 @@ TEST(MadeAhead, APictureThatWasTransparentShowsAsOneShownAtOnce) {
     EXPECT_EQ(s.shot().pixels, want.pixels);
 }
 
+// A picture on the stage that a screen to come shows tinted has its silhouette made on the maker's thread; the tint
+// then draws as one whose silhouette was made when first needed.
+TEST(MadeAhead, ASilhouetteMadeAheadTintsAsOneMadeOnTheSpot) {
+    const rt::ColorTransform dusk{0.5, 0.5, 0.6, 1, 30, 0, 60, 0};
+    Raster want;
+    {
+        FlagScreen fresh;  // one platform at a time
+        fresh.flag->setColorTransform(dusk);
+        want = fresh.shot();
+    }
+
+    FlagScreen s;
+    auto clip = std::make_shared<rt::ClipSymbol>();
+    clip->name = "dusk", clip->frames = 1;
+    rt::Placement pl;
+    pl.kind = rt::PlacementKind::picture, pl.symbol = "flag", pl.first = 1, pl.last = 1;
+    pl.keys = {{1, {480, 270, 1, 1, 0, 1}}};
+    pl.color = dusk;
+    clip->placements = {pl};
+    s.lib->clips["dusk"] = clip;
+    s.shot();
+    s.platform->services().host->warmUp("dusk", "1");
+    for (int i = 0; i < 20; ++i) {
+        s.shot();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    s.flag->setColorTransform(dusk);
+    EXPECT_EQ(s.shot().pixels, want.pixels);
+}
+
 }  // namespace
 }  // namespace qm::platform
