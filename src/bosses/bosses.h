@@ -16,6 +16,8 @@ void trainmotion(Game& g);     // per frame on her stage: the train car rocks
 void scissorhit(Game& g);      // a crush lands on its desk
 void registerZado(Game& g);    // her clips' scripted frames
 void rabi_start(Game& g);      // the Vizo fight begins
-void null_start(Game& g);      // the NULL fight begins
+// Asks ahead for the look Vizo's room turns to when the crowd comes (the story's fight only).
+void prepareCrowd(Game& g);
+void null_start(Game& g);  // the NULL fight begins
 
 }  // namespace qm::game

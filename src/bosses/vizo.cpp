@@ -237,14 +237,17 @@ void afterHit(Game& g) {
         return;
     floorsAndLayers(g, 1, "rabi");
     showEyes(g, false);
+    prepareCrowd(g);
 }
 
 void miss(Game& g) {
     auto& b = g.bosses;
     everyClonePlays(g, "dark");
     g.clip("staticfg").gotoAndPlay("glitch2");
-    if (story(g))
+    if (story(g)) {
         floorsAndLayers(g, 1, "rabi");
+        prepareCrowd(g);
+    }
     b.rabitimer = 30;
     b.rabion = leaving;
 }
@@ -273,6 +276,14 @@ void hideAll(Game& g, const char* stem, int count) {
 }
 
 }  // namespace
+
+// The crowd's look is asked for at the start and each time the crowd goes. Its darker tints draw from
+// silhouettes, made then too.
+void prepareCrowd(Game& g) {
+    for (auto [clip, label] :
+         {std::pair{"bgback", "rabi2"}, {"bgmid", "rabi2"}, {"rabi_watcher", "3"}, {"getstatic_967", "glitch2"}})
+        prepareFrame(g, clip, label);
+}
 
 const FightHooks& vizoHooks() {
     static const FightHooks hooks{hit, afterHit, miss};
@@ -370,6 +381,9 @@ void rabi_start(Game& g) {
     Game* gp = &g;
     g.rt.addFrameHandler("rabi_ai", [gp] { rabi_ai(*gp); });
     g.rt.addFrameHandler("lighttalievent", [gp] { lighttalievent(*gp); });
+    // Again now that the fight has begun: the opening may run longer than what is made ahead waits.
+    if (story(g))
+        prepareCrowd(g);
 }
 
 }  // namespace qm::game

@@ -180,8 +180,9 @@ void SdlRenderer::dropUnused(std::uint64_t stale, std::uint64_t aheadBefore) {
     }
     auto sweep = [&](auto& map, std::uint64_t before) {
         for (auto it = map.begin(); it != map.end();) {
-            // What was made ahead for a screen to come waits for the usual age.
-            if (!it->second->kept && it->second->used < (it->second->ahead ? std::min(before, aheadBefore) : before)) {
+            // What was made ahead for a screen to come, or asked for again, waits for the usual age.
+            const Sprite& s = *it->second;
+            if (!s.kept && s.used < (s.ahead || s.expected ? std::min(before, aheadBefore) : before)) {
                 release(*it->second);
                 it = map.erase(it);
             } else {

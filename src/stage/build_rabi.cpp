@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "bosses/bosses.h"
 #include "shell/game_root.h"
 #include "shell/shell.h"
 #include "stage/player.h"
@@ -39,13 +40,8 @@ void buildRabi(Game& g) {
     s.bosson = 2;
     playmusic(g, state::Music::event_nosense);
     layers(g, story ? "rabi" : "rabi3");
-    // What the room turns to when the crowd comes, made ahead while the fight is young: its darker tints draw
-    // from silhouettes.
-    if (story) {
-        for (auto [clip, label] :
-             {std::pair{"bgback", "rabi2"}, {"bgmid", "rabi2"}, {"rabi_watcher", "3"}, {"getstatic_967", "glitch2"}})
-            prepareFrame(g, clip, label);
-    }
+    if (story)
+        prepareCrowd(g);
     g.root->at("ui.flashlightbt").setVisible(false);
     playerFigure(g).setY(kStartY);
 
