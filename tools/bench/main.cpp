@@ -373,9 +373,16 @@ int main(int argc, char** argv) {
     b.floorMedian = statsOf(b.floor).median;
 
     // Stage entries: entered and left again and again; the memory must settle after the first round, which
-    // enters each stage of the cycle once. The last reading is at the end of a round too, 13 rounds on.
+    // enters each stage of the cycle once. The last reading is at the end of a round too, 13 rounds on. Each
+    // reading is taken on the title once the last stage's pictures have aged out, as they do in a few seconds
+    // there: read at once, it would catch them on their way out, more or fewer of them by chance.
     const int kStages[] = {3, 6, 8, 10, 12, 2, 5, 14};
     constexpr int kFirst = 8;
+    auto settled = [&] {
+        for (int k = 0; k < 300; ++k)
+            b.frame(false);
+        return statusMb("VmRSS");
+    };
     double afterFirst = 0, afterAll = 0;
     for (int i = 1; i <= entries; ++i) {
         b.begin();
@@ -385,9 +392,9 @@ int main(int argc, char** argv) {
             b.frame(false);
         b.leave();
         if (i == std::min(kFirst, entries))
-            afterFirst = statusMb("VmRSS");
+            afterFirst = settled();
     }
-    afterAll = statusMb("VmRSS");
+    afterAll = settled();
     const double runPeak = statusMb("VmHWM");
 
     double meanLogic = 0;
