@@ -157,6 +157,10 @@ void SdlRenderer::handToMaker(const rt::PictureSymbol& sym, int step, bool tile)
 }
 
 void SdlRenderer::adopt(const std::string& key, Made made) {
+    if (key[0] == '~') {
+        adoptTint(key, std::move(made));
+        return;
+    }
     if (key[0] == '!') {
         // A silhouette, for the picture if it is still there and still wants it.
         auto it = pictures_.find(key.substr(1));

@@ -91,6 +91,11 @@ void SdlRenderer::release(Sprite& s) {
     drop(s.texture);
     drop(s.silhouette);
     drop(s.tinted);
+    drop(s.tinted2);
+    if (!s.tintJob.empty()) {
+        baking_.erase(s.tintJob);
+        s.tintJob.clear();
+    }
     bytes_ -= s.bytes;
     s.bytes = 0;
 }
@@ -99,6 +104,7 @@ void SdlRenderer::clear() {
     if (maker_)
         maker_->cancel();
     handed_.clear();
+    baking_.clear();
     list_.clear();
     for (Texels& t : dropLater_)
         drop(t);
@@ -371,9 +377,10 @@ int SdlRenderer::blit(Sprite& s, const rt::Rect& local, const rt::Matrix& m, con
     const Texels* base = &s.texture;
     Pass passes[4];
     int n = 0;
-    if (tinted && bakedTint(s, ct)) {
+    const Texels* baked = tinted ? bakedTint(s, ct) : nullptr;
+    if (baked) {
         // The tint is in the pixels: one plain pass.
-        base = &s.tinted;
+        base = baked;
         Uint8 k = u8(alpha);
         passes[n++] = {false, blendPremultiplied(), k, k, k, k};
     } else {

@@ -2,6 +2,7 @@
 // Draws the display list with the SDL renderer: pictures and text as cached textures at the real pixel
 // scale, tints as a second additive pass, fills as triangles.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -136,6 +137,13 @@ class SdlRenderer : public rt::Renderer {
         bool soft = false;
     };
     std::unordered_map<std::string, Handed> handed_;
+    // A second tint being baked into a picture's pixels on the maker's thread, by the maker's key.
+    struct Baking {
+        Sprite* sprite = nullptr;
+        std::array<int, 6> tint{};
+    };
+    std::unordered_map<std::string, Baking> baking_;
+    std::uint64_t bakings_ = 0;  // counts the keys given to them
     int madeInFrame_ = 0;        // pictures and text made since the last warmSome
     int shownFirstInFrame_ = 0;  // pictures made ahead drawn for the first time this frame
     // Gives the maker the queued pictures whose extent is known (and asks it to measure the others).
@@ -178,8 +186,12 @@ class SdlRenderer : public rt::Renderer {
     // The picture again and its silhouette, ready for upload. Safe on any thread.
     static Made silhouetteOfRemake(const std::function<Raster()>& remake, bool premultiplied);
     void attachSilhouette(Sprite& s, Made m);
-    // Whether the sprite has a copy with this tint in its pixels, in `tinted`; made at the first tinted draw.
-    bool bakedTint(Sprite& s, const rt::ColorTransform& ct);
+    // The sprite's copy with this tint in its pixels, if it has one. The first tint's copy is made at its first
+    // tinted draw; another tint's is made on the maker's thread, drawn in passes meanwhile, and gives way to a
+    // third once unused for a while: a picture seen in two lights by turns (a room as a crowd comes and goes)
+    // draws in one pass in both.
+    const Texels* bakedTint(Sprite& s, const rt::ColorTransform& ct);
+    void adoptTint(const std::string& key, Made made);
     // Draws the sprite's pixels over `local` (in the coordinates of `m`, which already includes the view).
     // `uMax` is the share of the texture's width to use, from its left edge (the last tile of a strip).
     // `parts`: an unturned copy may draw only the painted blocks (not for strips, whose tiles must meet).

@@ -34,10 +34,15 @@ struct SdlRenderer::Sprite {
     bool silhouetteFailed = false;
     std::string silhouetteJob;  // the maker's key while its silhouette is made there
     // A large picture drawn with one tint has a copy with the tint in its pixels, made at its first tinted
-    // draw. Another tint is drawn in passes.
+    // draw. Another tint is drawn in passes, and baked into a second copy on the maker's thread; that copy
+    // gives way to a third tint once its own has gone unused for a while.
     Texels tinted;
     TintKey tint{};
     bool tintTried = false;
+    Texels tinted2;
+    TintKey tint2{};
+    std::uint64_t tint2Used = 0;  // the frame the second copy was last drawn
+    std::string tintJob;          // the maker's key while the second copy is made there
     // A large picture's painted blocks, in its pixels: an unturned copy draws only these. Empty: all of it.
     std::vector<PixelRect> parts;
     std::vector<PixelRect> opaque;  // its fully opaque blocks, in its pixels (large pictures only)

@@ -340,5 +340,35 @@ TEST(MadeAhead, ASilhouetteMadeAheadTintsAsOneMadeOnTheSpot) {
     EXPECT_EQ(s.shot().pixels, want.pixels);
 }
 
+// A large picture seen by turns in two tints, as a room is while a crowd comes and goes: the second tint draws in
+// passes until a copy with it in its pixels comes from the maker's thread, then from that copy. Every frame, and
+// back and forth, each tint looks as it did when it was the first.
+TEST(MadeAhead, ALargePictureInTwoTintsByTurnsDrawsEachAsWhenItWasTheFirst) {
+    const rt::ColorTransform dusk{0.5, 0.5, 0.6, 1, 30, 0, 60, 0}, dawn{0.7, 0.4, 0.3, 1, 70, 50, 0, 0};
+    auto firstIn = [](const rt::ColorTransform& ct) {
+        FlagScreen fresh;
+        fresh.flag->setScale(8);
+        fresh.flag->setColorTransform(ct);
+        return fresh.shot();
+    };
+    const Raster wantDusk = firstIn(dusk), wantDawn = firstIn(dawn);
+
+    FlagScreen s;
+    s.flag->setScale(8);
+    s.flag->setColorTransform(dusk);
+    EXPECT_EQ(s.shot().pixels, wantDusk.pixels);
+    s.flag->setColorTransform(dawn);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(s.shot().pixels, wantDawn.pixels) << "frame " << i << " in the second tint";
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    for (int turn = 0; turn < 2; ++turn) {
+        s.flag->setColorTransform(dusk);
+        EXPECT_EQ(s.shot().pixels, wantDusk.pixels) << "turn " << turn;
+        s.flag->setColorTransform(dawn);
+        EXPECT_EQ(s.shot().pixels, wantDawn.pixels) << "turn " << turn;
+    }
+}
+
 }  // namespace
 }  // namespace qm::platform
