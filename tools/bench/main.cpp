@@ -374,12 +374,13 @@ int main(int argc, char** argv) {
 
     // Stage entries: entered and left again and again; the memory must settle after the first round, which
     // enters each stage of the cycle once. The last reading is at the end of a round too, 13 rounds on. Each
-    // reading is taken on the title once the last stage's pictures have aged out, as they do in a few seconds
-    // there: read at once, it would catch them on their way out, more or fewer of them by chance.
+    // reading is taken on the title once all that the last stages drew has aged out, as it does in some
+    // seconds there (pictures made ahead wait longest, 900 frames): read at once, it would catch them on their
+    // way out, more or fewer of them by chance.
     const int kStages[] = {3, 6, 8, 10, 12, 2, 5, 14};
     constexpr int kFirst = 8;
     auto settled = [&] {
-        for (int k = 0; k < 300; ++k)
+        for (int k = 0; k < 1000; ++k)
             b.frame(false);
         return statusMb("VmRSS");
     };
