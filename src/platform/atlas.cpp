@@ -49,10 +49,17 @@ std::optional<AtlasSlot> AtlasPacker::place(int w, int h, int near) {
         if (auto slot = placeOn(near, w, h))
             return slot;
     }
-    // What is made together is mostly drawn together: the page last placed on first, then an empty page, and
-    // only when every page is taken the room left on the others.
+    // The page last placed on first, then the room left on the other pages in use, and only then an empty page.
+    // A page is kept whole for as long as one block is on it: room taken up where blocks have gone keeps the
+    // few that stay long (a menu's, the costly ones kept) from holding a page each.
     if (current_ >= 0 && current_ < static_cast<int>(pages_.size())) {
         if (auto slot = placeOn(current_, w, h))
+            return slot;
+    }
+    for (int p = 0; p < static_cast<int>(pages_.size()); ++p) {
+        if (p == current_ || pages_[p].live == 0)
+            continue;
+        if (auto slot = placeOn(p, w, h))
             return slot;
     }
     for (int p = 0; p < static_cast<int>(pages_.size()); ++p) {
@@ -62,12 +69,6 @@ std::optional<AtlasSlot> AtlasPacker::place(int w, int h, int near) {
     if (static_cast<int>(pages_.size()) < maxPages_) {
         pages_.emplace_back();
         return placeOn(static_cast<int>(pages_.size()) - 1, w, h);
-    }
-    for (int p = 0; p < static_cast<int>(pages_.size()); ++p) {
-        if (p == current_)
-            continue;
-        if (auto slot = placeOn(p, w, h))
-            return slot;
     }
     return std::nullopt;
 }

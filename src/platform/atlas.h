@@ -3,8 +3,8 @@
 // between draws costs far more than the draws themselves on a software renderer.
 //
 // Each page is cut into shelves, rows as tall as the first picture put on them. A picture goes on the shelf that
-// fits it most snugly, else on a new shelf, on the page last placed on, else on a new page, and only when every
-// page is taken in the room left on the others. A freed place is taken back when it was the last on its shelf;
+// fits it most snugly, else on a new shelf, on the page last placed on, else in the room left on the other pages
+// in use, and only then on an empty or a new page. A freed place is taken back when it was the last on its shelf;
 // an emptied shelf takes any picture no taller than itself; an emptied page is given up.
 
 #include <optional>

@@ -66,5 +66,28 @@ TEST(Atlas, FreedRoomIsTakenAgainAndAnEmptiedPageIsGivenUp) {
     EXPECT_EQ(tall->page, page);
 }
 
+// Screen after screen fills pages and lets most of it go, a block here and there staying (a menu's, one kept).
+// New blocks take the room on the pages those hold before any other page is opened, so the pages in use stay as
+// few as what is on them needs.
+TEST(Atlas, BlocksThatStayDoNotEachHoldAPage) {
+    AtlasPacker packer(128, 16);
+    std::vector<AtlasSlot> stay;
+    for (int screen = 0; screen < 10; ++screen) {
+        std::vector<AtlasSlot> shown;
+        for (int i = 0; i < 12; ++i) {
+            auto s = packer.place(32, 32);
+            ASSERT_TRUE(s) << "screen " << screen << ", block " << i;
+            shown.push_back(*s);
+        }
+        stay.push_back(shown[5]);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            if (i != 5)
+                packer.free(shown[i]);
+        }
+    }
+    // Ten blocks of 32 x 32 stay, and a screen's twelve come and go: 22 blocks, 16 to a page.
+    EXPECT_LE(packer.pagesInUse(), 2);
+}
+
 }  // namespace
 }  // namespace qm::platform
