@@ -105,13 +105,14 @@ void Clip::syncChildren(int target, std::vector<std::shared_ptr<Clip>>& created)
     if (!symbol_)
         return;
     const auto& pls = symbol_->placements;
+    const auto& spans = symbol_->spans();
     // Children whose span the frame has left go away.
     for (std::size_t i = children_.size(); i-- > 0;) {
         DisplayObject& c = *children_[i];
         if (c.placementId_ < 0)
             continue;
-        const Placement& pl = pls[static_cast<std::size_t>(c.placementId_)];
-        if (target < pl.first || target > pl.last)
+        const PlacementSpan& sp = spans[static_cast<std::size_t>(c.placementId_)];
+        if (target < sp.first || target > sp.last)
             removeChild(c);
     }
     // The timeline's children by placement (the last one, should two share it), found in one pass.
@@ -133,8 +134,8 @@ void Clip::syncChildren(int target, std::vector<std::shared_ptr<Clip>>& created)
     };
     index();
     for (std::size_t id = 0; id < pls.size(); ++id) {
-        const Placement& pl = pls[id];
-        if (target < pl.first || target > pl.last)
+        const PlacementSpan& sp = spans[id];
+        if (target < sp.first || target > sp.last)
             continue;
         DisplayObject* live = byPlacement[id];
         bool isNew = !live;
@@ -146,7 +147,7 @@ void Clip::syncChildren(int target, std::vector<std::shared_ptr<Clip>>& created)
                 if (cid >= 0 && cid < static_cast<int>(id))
                     pos = i + 1;
             }
-            ObjectPtr obj = rt_.makeFromPlacement(pl);
+            ObjectPtr obj = rt_.makeFromPlacement(pls[id]);
             addChildAt(obj, pos);
             obj->placementId_ = static_cast<int>(id);
             live = obj.get();
@@ -154,16 +155,15 @@ void Clip::syncChildren(int target, std::vector<std::shared_ptr<Clip>>& created)
                 created.push_back(std::static_pointer_cast<Clip>(obj));
             byPlacement[id] = live;
         }
-        live->applyTimelinePose(pl.poseAt(target));
+        std::size_t upTo = keysUpTo(sp.keys, sp.keyCount, target, live->keyHint_);
+        live->applyTimelinePose(poseAfter(sp.keys, sp.keyCount, upTo, target));
         if (live->kind() != Kind::clip || !live->timeline_.frame)
             continue;
         // A key on this frame sends a clip child to a frame; a new child takes the last such key before.
         // Looked for from the last key at or before the frame back: a child already there takes only a key
         // on this very frame.
         int childFrame = 0;
-        auto after =
-            std::upper_bound(pl.keys.begin(), pl.keys.end(), target, [](int f, const Key& k) { return f < k.frame; });
-        for (auto k = after; k != pl.keys.begin();) {
+        for (const Key* k = sp.keys + upTo; k != sp.keys;) {
             --k;
             if (!isNew && k->frame != target)
                 break;

@@ -171,7 +171,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     struct TimelineHold {
         bool position = true, scale = true, rotation = true, alpha = true, visible = true, color = true, frame = true;
     } timeline_;
-    int placementId_ = -1;  // the placement of the parent's timeline that made this object, or -1
+    int placementId_ = -1;       // the placement of the parent's timeline that made this object, or -1
+    std::uint32_t keyHint_ = 0;  // where among that placement's keys the last frame stood
     Pose pose_;
     bool visible_ = true;
     ColorTransform color_;

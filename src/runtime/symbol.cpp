@@ -77,19 +77,33 @@ const Key* Placement::keyAt(int frame) const {
     return nullptr;
 }
 
-Pose Placement::poseAt(int frame) const {
-    if (keys.empty())
+std::size_t keysUpTo(const Key* keys, std::size_t count, int frame, std::uint32_t& hint) {
+    auto fits = [&](std::size_t upTo) {
+        return upTo <= count && (upTo == 0 || keys[upTo - 1].frame <= frame) &&
+               (upTo == count || keys[upTo].frame > frame);
+    };
+    std::size_t found;
+    if (fits(hint))
+        found = hint;
+    else if (fits(std::size_t{hint} + 1))
+        found = std::size_t{hint} + 1;
+    else
+        found = static_cast<std::size_t>(
+            std::upper_bound(keys, keys + count, frame, [](int f, const Key& k) { return f < k.frame; }) - keys);
+    hint = static_cast<std::uint32_t>(found);
+    return found;
+}
+
+Pose poseAfter(const Key* keys, std::size_t count, std::size_t upTo, int frame) {
+    if (count == 0)
         return {};
-    if (keys.size() == 1)
-        return keys.front().pose;  // a still placement
     // The last key at or before the frame, and the one after it.
-    auto next = std::upper_bound(keys.begin(), keys.end(), frame, [](int f, const Key& k) { return f < k.frame; });
-    if (next == keys.begin())
-        return keys.front().pose;
-    const Key& k0 = *(next - 1);
-    if (next == keys.end() || k0.ease == Ease::step || next->frame == k0.frame)
+    if (upTo == 0)
+        return keys[0].pose;
+    const Key& k0 = keys[upTo - 1];
+    if (upTo == count || k0.ease == Ease::step || keys[upTo].frame == k0.frame)
         return k0.pose;
-    const Key& k1 = *next;
+    const Key& k1 = keys[upTo];
     double t = applyEase(k0.ease, double(frame - k0.frame) / double(k1.frame - k0.frame));
     auto mix = [t](double a, double b) { return a + (b - a) * t; };
     Pose p;
@@ -100,6 +114,24 @@ Pose Placement::poseAt(int frame) const {
     p.rotation = mix(k0.pose.rotation, k1.pose.rotation);
     p.alpha = mix(k0.pose.alpha, k1.pose.alpha);
     return p;
+}
+
+Pose Placement::poseAt(int frame) const {
+    if (keys.size() == 1)
+        return keys.front().pose;  // a still placement
+    std::uint32_t hint = 0;
+    return poseAfter(keys.data(), keys.size(), keysUpTo(keys.data(), keys.size(), frame, hint), frame);
+}
+
+const std::vector<PlacementSpan>& ClipSymbol::spans() const {
+    if (spansOf_ != placements.data() || spans_.size() != placements.size()) {
+        spans_.clear();
+        spans_.reserve(placements.size());
+        for (const Placement& pl : placements)
+            spans_.push_back({pl.first, pl.last, pl.keys.data(), static_cast<std::uint32_t>(pl.keys.size())});
+        spansOf_ = placements.data();
+    }
+    return spans_;
 }
 
 std::optional<int> ClipSymbol::labelFrame(const std::string& label) const {

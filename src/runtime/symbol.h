@@ -2,6 +2,7 @@
 // Definitions of library symbols as the asset loader leaves them: timelines with labels, placed children
 // with keyed transforms, declared frame actions, hit shapes and text. The runtime makes instances of these.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -82,6 +83,20 @@ struct Placement {
     const Key* keyAt(int frame) const;  // the key exactly on this frame, if any
 };
 
+// How many of `keys` (sorted by frame) lie at or before a frame, and the pose there from that count. A caller
+// that follows one timeline keeps `hint`, the count it last found: frames mostly go one by one, and the two
+// keys around the hint are looked at before the whole list is searched.
+std::size_t keysUpTo(const Key* keys, std::size_t count, int frame, std::uint32_t& hint);
+Pose poseAfter(const Key* keys, std::size_t count, std::size_t upTo, int frame);
+
+// A placement's span and keys, packed: a playing clip looks at every one of its placements on every frame, and
+// the rest of a placement is only read when its child is made.
+struct PlacementSpan {
+    int first = 1, last = 1;
+    const Key* keys = nullptr;
+    std::uint32_t keyCount = 0;
+};
+
 // What a frame does on its own, written in the asset file.
 struct FrameAction {
     enum class Kind : std::uint8_t { stop, play, gotoAndStop, gotoAndPlay, call } kind = Kind::stop;
@@ -106,6 +121,13 @@ struct ClipSymbol {
     std::optional<int> labelFrame(const std::string& label) const;
     // The label in force at a frame: the last one at or before it.
     std::string currentLabel(int frame) const;
+    // The placements' spans, one for each placement in the same order; made on first use, and again when the
+    // placements have been replaced.
+    const std::vector<PlacementSpan>& spans() const;
+
+  private:
+    mutable std::vector<PlacementSpan> spans_;
+    mutable const Placement* spansOf_ = nullptr;
 };
 
 // A picture: an SVG document, or one element of it, with its registration point.

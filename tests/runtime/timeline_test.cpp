@@ -1,6 +1,7 @@
 // Timelines: jumps, frame scripts, spans of placed children and the order of a tick.
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/runtime_fixture.h"
@@ -214,6 +215,30 @@ TEST_F(TimelineTest, KeysMoveChildrenUntilCodeTakesAProperty) {
     c->gotoAndStop(11);
     EXPECT_DOUBLE_EQ(m->x(), 7) << "code set the position, so the timeline no longer moves it";
     EXPECT_DOUBLE_EQ(m->y(), 25);
+}
+
+TEST_F(TimelineTest, AChildTakesItsKeyedPoseWhicheverWayTheFramesGo) {
+    // x: 0 at frame 1, 20 at 3, 60 at 7 and held there (a step) until 100 at 12.
+    auto& sym = build.clip("walker", 12);
+    auto& pl = LibraryBuilder::place(sym, "w", "kid", 1, 12);
+    pl.keys.resize(4);
+    for (auto [i, frame, x] : {std::tuple{1, 3, 20.0}, {2, 7, 60.0}, {3, 12, 100.0}})
+        pl.keys[i].frame = frame, pl.keys[i].pose.x = x;
+    pl.keys[2].ease = rt::Ease::step;
+    start();
+    auto expected = [](int f) { return f <= 7 ? 10.0 * (f - 1) : f < 12 ? 60.0 : 100.0; };
+    auto c = onStage("walker");
+    c->start();
+    for (int f = 1; f <= 24; ++f) {
+        int frame = (f - 1) % 12 + 1;
+        ASSERT_EQ(c->currentFrame(), frame);
+        EXPECT_DOUBLE_EQ(c->find("w")->x(), expected(frame)) << "playing, frame " << frame;
+        rt->tick();
+    }
+    for (int frame : {12, 2, 9, 3, 3, 7, 1, 11, 6, 8, 4}) {
+        c->gotoAndStop(frame);
+        EXPECT_DOUBLE_EQ(c->find("w")->x(), expected(frame)) << "jumped to frame " << frame;
+    }
 }
 
 }  // namespace
