@@ -155,10 +155,18 @@ void Clip::syncChildren(int target, std::vector<std::shared_ptr<Clip>>& created)
                 created.push_back(std::static_pointer_cast<Clip>(obj));
             byPlacement[id] = live;
         }
-        std::size_t upTo = keysUpTo(sp.keys, sp.keyCount, target, live->keyHint_);
-        live->applyTimelinePose(poseAfter(sp.keys, sp.keyCount, upTo, target));
-        if (live->kind() != Kind::clip || !live->timeline_.frame)
+        // A still placement's child keeps the pose it was given when it came: the timeline's properties change
+        // only by the timeline, as code that sets one takes it over.
+        bool moves = isNew || sp.keyCount > 1;
+        std::size_t upTo = 0;
+        if (moves) {
+            upTo = keysUpTo(sp.keys, sp.keyCount, target, live->keyHint_);
+            live->applyTimelinePose(poseAfter(sp.keys, sp.keyCount, upTo, target));
+        }
+        if (!sp.sendsFrames || live->kind() != Kind::clip || !live->timeline_.frame)
             continue;
+        if (!moves)
+            upTo = keysUpTo(sp.keys, sp.keyCount, target, live->keyHint_);
         // A key on this frame sends a clip child to a frame; a new child takes the last such key before.
         // Looked for from the last key at or before the frame back: a child already there takes only a key
         // on this very frame.

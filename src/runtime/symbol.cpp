@@ -127,8 +127,10 @@ const std::vector<PlacementSpan>& ClipSymbol::spans() const {
     if (spansOf_ != placements.data() || spans_.size() != placements.size()) {
         spans_.clear();
         spans_.reserve(placements.size());
-        for (const Placement& pl : placements)
-            spans_.push_back({pl.first, pl.last, pl.keys.data(), static_cast<std::uint32_t>(pl.keys.size())});
+        for (const Placement& pl : placements) {
+            bool sends = std::any_of(pl.keys.begin(), pl.keys.end(), [](const Key& k) { return k.childFrame > 0; });
+            spans_.push_back({pl.first, pl.last, pl.keys.data(), static_cast<std::uint32_t>(pl.keys.size()), sends});
+        }
         spansOf_ = placements.data();
     }
     return spans_;

@@ -95,6 +95,7 @@ struct PlacementSpan {
     int first = 1, last = 1;
     const Key* keys = nullptr;
     std::uint32_t keyCount = 0;
+    bool sendsFrames = false;  // a key sends a clip child to a frame
 };
 
 // What a frame does on its own, written in the asset file.
