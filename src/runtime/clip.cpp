@@ -208,11 +208,28 @@ void Clip::runScripts(int frame) {
 void Clip::runScriptsNow(int frame) {
     if (!symbol_)
         return;
+    // Most frames of most clips have nothing to run: that is found before anything is held.
+    const std::vector<FrameAction>* acts = nullptr;
+    if (!symbol_->actions.empty()) {
+        if (auto it = symbol_->actions.find(frame); it != symbol_->actions.end())
+            acts = &it->second;
+    }
+    if (boundAsOf_ != rt_.bindings_) {
+        bound_ = rt_.boundScriptsOf(*symbol_);
+        boundAsOf_ = rt_.bindings_;
+    }
+    const std::vector<ScriptFn>* boundHere = nullptr;
+    if (bound_) {
+        if (auto it = bound_->find(frame); it != bound_->end())
+            boundHere = &it->second;
+    }
+    bool ownHere = std::any_of(ownScripts_.begin(), ownScripts_.end(), [&](const auto& s) { return s.first == frame; });
+    if (!acts && !boundHere && !ownHere)
+        return;
     auto keep = std::static_pointer_cast<Clip>(shared_from_this());
     inScript_ = true;
-    auto acts = symbol_->actions.find(frame);
-    if (acts != symbol_->actions.end()) {
-        for (const FrameAction& a : acts->second) {
+    if (acts) {
+        for (const FrameAction& a : *acts) {
             switch (a.kind) {
                 case FrameAction::Kind::stop:
                     setPlaying(false);
@@ -242,6 +259,7 @@ void Clip::runScriptsNow(int frame) {
             }
         }
     }
+    // The file's actions may have bound scripts or jumped away: the bound ones are looked up again.
     if (boundAsOf_ != rt_.bindings_) {
         bound_ = rt_.boundScriptsOf(*symbol_);
         boundAsOf_ = rt_.bindings_;
