@@ -92,18 +92,24 @@ void Clip::advance() {
 
 void Clip::enterFrame(int target, bool /*fromJump*/) {
     auto keep = std::static_pointer_cast<Clip>(shared_from_this());
+    int from = frame_;
     frame_ = target;
     noteMotion();
     std::vector<std::shared_ptr<Clip>> created;
-    syncChildren(target, created);
+    syncChildren(from, target, created);
     for (auto& c : created)
         c->start();
     runScripts(target);
 }
 
-void Clip::syncChildren(int target, std::vector<std::shared_ptr<Clip>>& created) {
+void Clip::syncChildren(int from, int target, std::vector<std::shared_ptr<Clip>>& created) {
     if (!symbol_)
         return;
+    // One frame on, to a frame where the timeline brings, takes and moves nothing, with the children as the
+    // last sync left them: there is nothing to do.
+    if (from == target - 1 && syncedWhole_ && syncedEdits_ == childEdits_ && symbol_->stillAt(target))
+        return;
+    bool whole = true;
     const auto& pls = symbol_->placements;
     const auto& spans = symbol_->spans();
     // Children whose span the frame has left go away.
@@ -186,8 +192,11 @@ void Clip::syncChildren(int target, std::vector<std::shared_ptr<Clip>>& created)
             cl.gotoAndStop(childFrame);
             cl.timeline_.frame = true;  // still the timeline's to set
             index();                    // the child's scripts may have changed this clip's children
+            whole = false;
         }
     }
+    syncedEdits_ = childEdits_;
+    syncedWhole_ = whole;
 }
 
 void Clip::runScripts(int frame) {

@@ -34,11 +34,13 @@ bool holdsTimeline(const DisplayObject& o) {
 
 void DisplayObject::childrenChanged() {
     namesStale_ = true;
+    ++childEdits_;
     rt_.treeChanged();
 }
 
 void DisplayObject::childrenChanged(const DisplayObject& child) {
     namesStale_ = true;
+    ++childEdits_;
     if (holdsTimeline(child))
         rt_.treeChanged();
 }

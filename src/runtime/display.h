@@ -188,6 +188,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     using NameIndex = std::unordered_map<std::string, DisplayObject*, NameHash, std::equal_to<>>;
     mutable std::unique_ptr<NameIndex> names_;
     mutable bool namesStale_ = true;
+    std::uint64_t childEdits_ = 0;  // how many times the children have come, gone or moved
     // After a change to children_: the name index goes stale, and so does the runtime's list of clips to
     // advance, unless the child that came, went or moved has no clip of more than one frame in it.
     void childrenChanged();
@@ -313,6 +314,10 @@ class Clip : public DisplayObject {
     // The scripts bound to the symbol, as the runtime last gave them, and the count of bindings then.
     const std::map<int, std::vector<std::function<void(Clip&)>>>* bound_ = nullptr;
     std::uint64_t boundAsOf_ = 0;
+    // The children as the last sync with the timeline left them, and whether they were all its own doing: a
+    // child's script run from the sync may have taken away a child it had already seen to.
+    std::uint64_t syncedEdits_ = 0;
+    bool syncedWhole_ = false;
 
     void setPlaying(bool p) {
         playing_ = p;
@@ -321,7 +326,7 @@ class Clip : public DisplayObject {
     void noteMotion();  // tells the runtime's list whether the clip now moves on a tick
 
     void enterFrame(int target, bool fromJump);
-    void syncChildren(int target, std::vector<std::shared_ptr<Clip>>& created);
+    void syncChildren(int from, int target, std::vector<std::shared_ptr<Clip>>& created);
     void runScripts(int frame);
     void runScriptsNow(int frame);
     int resolve(const std::string& labelOrFrame);

@@ -123,17 +123,50 @@ Pose Placement::poseAt(int frame) const {
     return poseAfter(keys.data(), keys.size(), keysUpTo(keys.data(), keys.size(), frame, hint), frame);
 }
 
-const std::vector<PlacementSpan>& ClipSymbol::spans() const {
-    if (spansOf_ != placements.data() || spans_.size() != placements.size()) {
-        spans_.clear();
-        spans_.reserve(placements.size());
-        for (const Placement& pl : placements) {
-            bool sends = std::any_of(pl.keys.begin(), pl.keys.end(), [](const Key& k) { return k.childFrame > 0; });
-            spans_.push_back({pl.first, pl.last, pl.keys.data(), static_cast<std::uint32_t>(pl.keys.size()), sends});
-        }
-        spansOf_ = placements.data();
+void ClipSymbol::index() const {
+    if (spansOf_ == placements.data() && spans_.size() == placements.size())
+        return;
+    spans_.clear();
+    spans_.reserve(placements.size());
+    for (const Placement& pl : placements) {
+        bool sends = std::any_of(pl.keys.begin(), pl.keys.end(), [](const Key& k) { return k.childFrame > 0; });
+        spans_.push_back({pl.first, pl.last, pl.keys.data(), static_cast<std::uint32_t>(pl.keys.size()), sends});
     }
+    auto same = [](const Pose& a, const Pose& b) {
+        return a.x == b.x && a.y == b.y && a.scaleX == b.scaleX && a.scaleY == b.scaleY && a.rotation == b.rotation &&
+               a.alpha == b.alpha;
+    };
+    still_.assign(static_cast<std::size_t>(std::max(frames, 0)) + 1, true);
+    still_[0] = false;
+    if (frames >= 1)
+        still_[1] = false;
+    for (const Placement& pl : placements) {
+        if (pl.first >= 1 && pl.first <= frames)
+            still_[static_cast<std::size_t>(pl.first)] = false;  // its child comes
+        if (pl.last + 1 >= 1 && pl.last + 1 <= frames)
+            still_[static_cast<std::size_t>(pl.last + 1)] = false;  // its child goes
+        for (const Key& k : pl.keys) {
+            if (k.childFrame > 0 && k.frame >= 1 && k.frame <= frames)
+                still_[static_cast<std::size_t>(k.frame)] = false;
+        }
+        if (pl.keys.size() < 2)
+            continue;
+        for (int f = std::max(pl.first + 1, 2); f <= std::min(pl.last, frames); ++f) {
+            if (still_[static_cast<std::size_t>(f)] && !same(pl.poseAt(f), pl.poseAt(f - 1)))
+                still_[static_cast<std::size_t>(f)] = false;
+        }
+    }
+    spansOf_ = placements.data();
+}
+
+const std::vector<PlacementSpan>& ClipSymbol::spans() const {
+    index();
     return spans_;
+}
+
+bool ClipSymbol::stillAt(int frame) const {
+    index();
+    return frame >= 1 && static_cast<std::size_t>(frame) < still_.size() && still_[static_cast<std::size_t>(frame)];
 }
 
 std::optional<int> ClipSymbol::labelFrame(const std::string& label) const {

@@ -125,10 +125,15 @@ struct ClipSymbol {
     // The placements' spans, one for each placement in the same order; made on first use, and again when the
     // placements have been replaced.
     const std::vector<PlacementSpan>& spans() const;
+    // Whether a frame, reached from the one before, brings no child, takes none away, changes no child's pose
+    // and sends no child to a frame. Frame 1 never is.
+    bool stillAt(int frame) const;
 
   private:
     mutable std::vector<PlacementSpan> spans_;
+    mutable std::vector<bool> still_;  // by frame, from 1
     mutable const Placement* spansOf_ = nullptr;
+    void index() const;
 };
 
 // A picture: an SVG document, or one element of it, with its registration point.

@@ -82,6 +82,22 @@ TEST_F(TimelineTest, PlayingLoopsFromTheLastFrameAndKeepsSpanChildren) {
     EXPECT_EQ(keeper->x(), 42);
 }
 
+TEST_F(TimelineTest, AChildThatCodeTakesAwayComesBackOnTheNextFrameWhereTheTimelineChangesNothing) {
+    auto host = onStage("host");
+    host->play();
+    rt->tick();
+    ASSERT_EQ(host->currentFrame(), 2);
+    auto* keeper = host->find("keeper");
+    ASSERT_NE(keeper, nullptr);
+    host->removeChild(*keeper);
+    rt->tick();  // to frame 3: no span begins or ends there, and the keeper is still
+    ASSERT_EQ(host->currentFrame(), 3);
+    EXPECT_NE(host->find("keeper"), nullptr) << "the span still holds it, so the timeline makes it again";
+    auto* back = host->find("keeper");
+    rt->tick();
+    EXPECT_EQ(host->find("keeper"), back) << "and keeps that one";
+}
+
 TEST_F(TimelineTest, TheSameNameOnTwoSpansIsTwoObjects) {
     auto host = onStage("host");
     host->gotoAndStop(5);
